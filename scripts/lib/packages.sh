@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# The Debian packages that Vesk needs, and a function that installs the missing ones.
+# An entry "a|b" is satisfied by either package; the first that apt knows is installed.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qtkeychain-qt6-dev
+    libsqlitecpp-dev libsqlite3-dev 'libboost-json1.81-dev|libboost-json-dev' zlib1g-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good ca-certificates openssl
+    fonts-liberation fonts-dejavu-core fonts-paratype
+)
+
+CI_PACKAGES=(clang-format xvfb xauth xdotool openbox wmctrl imagemagick sqlite3)
+
+BAKE_PACKAGES=(
+    python3 python3-pil python3-numpy python3-fonttools librsvg2-bin
+    abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
+    fonts-oldstandard fonts-paratype fonts-liberation fonts-dejavu-core
+)
+
+is_installed() {
+    local package
+    for package in ${1//|/ }; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] && return 0
+    done
+    return 1
+}
+
+first_available() {
+    local package
+    for package in ${1//|/ }; do
+        [[ -n $(apt-cache madison "$package") ]] && break
+    done
+    echo "$package"
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "This system has no apt. Vesk needs its equivalents of: $*"
+        return 0
+    fi
+
+    local entry missing=() chosen=() sudo=()
+    for entry in "$@"; do
+        is_installed "$entry" || missing+=("$entry")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing the missing packages: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    for entry in "${missing[@]}"; do
+        chosen+=("$(first_available "$entry")")
+    done
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${chosen[@]}"
+}

@@ -1,0 +1,139 @@
+#include "PLATFORM/CJsonObject.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace vesk {
+
+namespace json = boost::json;
+
+namespace {
+
+json::string_view viewOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString fromUtf8(json::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+CJsonValue::CJsonValue(bool flag)
+    : _value(flag)
+{}
+
+CJsonValue::CJsonValue(int number)
+    : _value(number)
+{}
+
+CJsonValue::CJsonValue(qint64 number)
+    : _value(number)
+{}
+
+CJsonValue::CJsonValue(double number)
+{
+    // A whole number is written without an exponent; JSON has no form for one that is not finite, which stays null.
+    if (const auto whole = wholePart(number); whole && *whole == number)
+        _value = *whole;
+    else if (std::isfinite(number))
+        _value = number;
+}
+
+CJsonValue::CJsonValue(const char* text)
+    : _value(text)
+{}
+
+CJsonValue::CJsonValue(const QString& text)
+    : _value(viewOf(text.toUtf8()))
+{}
+
+CJsonValue::CJsonValue(const CJsonObject& object)
+    : _value(object._object)
+{}
+
+CJsonObject::CJsonObject(std::initializer_list<Member> members)
+    : _object(members.size())
+{
+    for (const auto& [key, value] : members)
+        set(key, value);
+}
+
+std::optional<CJsonObject> CJsonObject::parse(const QString& text)
+{
+    boost::system::error_code error;
+    auto value = json::parse(viewOf(text.toUtf8()), error);
+    if (error || !value.is_object())
+        return std::nullopt;
+    CJsonObject parsed;
+    parsed._object = std::move(value.get_object());
+    return parsed;
+}
+
+QString CJsonObject::toText() const
+{
+    return fromUtf8(json::serialize(_object));
+}
+
+void CJsonObject::set(Key key, CJsonValue value)
+{
+    _object.insert_or_assign(key, std::move(value._value));
+}
+
+std::optional<bool> CJsonObject::findFlag(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    return value && value->is_bool() ? std::optional(value->get_bool()) : std::nullopt;
+}
+
+std::optional<int> CJsonObject::findInteger(Key key) const
+{
+    const auto number = findReal(key);
+    return number ? wholePart(*number) : std::nullopt;
+}
+
+std::optional<double> CJsonObject::findReal(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    return value && value->is_number() ? std::optional(value->to_number<double>()) : std::nullopt;
+}
+
+std::optional<QString> CJsonObject::findText(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    return value && value->is_string() ? std::optional(fromUtf8(value->get_string())) : std::nullopt;
+}
+
+std::optional<CJsonObject> CJsonObject::findObject(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    if (!value || !value->is_object())
+        return std::nullopt;
+    CJsonObject found;
+    found._object = value->get_object();
+    return found;
+}
+
+std::optional<CJsonValue> CJsonObject::findValue(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    if (!value)
+        return std::nullopt;
+    CJsonValue found;
+    found._value = *value;
+    return found;
+}
+
+std::optional<int> wholePart(double number)
+{
+    const double whole = std::trunc(number);
+    const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+    return fits ? std::optional(static_cast<int>(whole)) : std::nullopt;
+}
+
+} // namespace vesk

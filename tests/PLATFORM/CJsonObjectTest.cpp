@@ -1,0 +1,41 @@
+#include "PLATFORM/CJsonObject.h"
+
+#include "support/Testing.h"
+
+#include <cmath>
+
+namespace vesk {
+
+TEST(JsonObject, WritesItsKeysInOrder)
+{
+    const CJsonObject json{
+        {"z", "Веск \"1\"\n"}, {"a", 3.0}, {"none", nullptr}, {"nan", NAN}, {"in", CJsonObject{{"on", true}}},
+    };
+    EXPECT_EQ(json.toText(), R"({"z":"Веск \"1\"\n","a":3,"none":null,"nan":null,"in":{"on":true}})");
+}
+
+TEST(JsonObject, IntegersDropFractionsAndReadAsZeroWhenMistypedOrTooLarge)
+{
+    const std::pair<QString, int> cases[] = {
+        {"7.9", 7},
+        {"-7.9", -7},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"18446744073709551615", 0},
+        {"1e300", 0},
+        {"\"7\"", 0},
+        {"true", 0},
+        {"null", 0},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(CJsonObject::parse("{\"n\":" + value + "}").value().integer("n"), expected) << value;
+}
+
+TEST(JsonObject, ParsesNothingButAnObject)
+{
+    const QString tooDeep = QString("{\"a\":").repeated(100'000);
+    for (const QString& text : QStringList{"", "null", "[]", "7", "{", "{} {}", tooDeep})
+        EXPECT_FALSE(CJsonObject::parse(text)) << text.left(20);
+}
+
+} // namespace vesk

@@ -1,0 +1,10 @@
+#include "support/TestProcess.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    vesk::isolateProcess();
+    const QApplication application(argc, argv);
+    return vesk::runTests(argc, argv);
+}

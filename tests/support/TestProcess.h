@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace vesk {
+
+/// Cuts the process off from the user's display, session bus and data. Comes before the application object.
+void isolateProcess();
+
+/// Runs the tests, each in English unless it chooses otherwise.
+int runTests(int argc, char** argv);
+
+/// Runs the event loop until `done`, for what takes real time, such as a socket. False if it never comes true.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& done);
+
+} // namespace vesk
