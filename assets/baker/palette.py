@@ -1,0 +1,12 @@
+"""The colours of the table: baize, walnut, brass and paper."""
+
+BAIZE = "#1F5C3F"
+BAIZE_EDGE = "#0C2A1D"
+WALNUT = "#4A2C1A"
+BRASS_LIGHT = "#F0E0A0"
+BRASS = "#D0A84C"
+BRASS_SHADE = "#7A5A1E"
+PAPER = "#F3E9CF"
+INK = "#2B2118"
+RED = "#B3202A"
+BLACK = "#1B1B22"
