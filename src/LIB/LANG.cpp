@@ -31,7 +31,7 @@ void LANG::setString(const QString& key, const QString& text)
 
 QString LANG::localText(const QString& value)
 {
-    return toLocalText(value, langID());
+    return toLocalText(value, isRussian() ? "ru" : "en");
 }
 
 } // namespace vesk

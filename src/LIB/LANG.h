@@ -25,7 +25,7 @@ public:
     static QString getString(const QString& key) { return instance()._texts.value(key, key); }
     static void setString(const QString& key, const QString& text);
 
-    /// toLocalText() in the user's language.
+    /// toLocalText() in the language that the game is shown in, which is English for everybody but Russian speakers.
     static QString localText(const QString& value);
 
     /// The name of the variant of a picture that carries text in the user's language: `name` with "_RU" or "_EN".

@@ -75,6 +75,20 @@ std::optional<CJsonObject> CJsonObject::parse(const QString& text)
     return parsed;
 }
 
+std::vector<CJsonObject> CJsonObject::parseList(const QString& text)
+{
+    boost::system::error_code error;
+    auto list = json::parse(viewOf(text.toUtf8()), error);
+    std::vector<CJsonObject> objects;
+    if (!error && list.is_array()) {
+        for (auto& item : list.get_array()) {
+            if (item.is_object())
+                objects.emplace_back()._object = std::move(item.get_object());
+        }
+    }
+    return objects;
+}
+
 QString CJsonObject::toText() const
 {
     return fromUtf8(json::serialize(_object));

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
@@ -47,6 +48,9 @@ public:
 
     /// Nothing for a text that is not a JSON object.
     static std::optional<CJsonObject> parse(const QString& text);
+
+    /// The objects in a JSON array; none for any other text.
+    static std::vector<CJsonObject> parseList(const QString& text);
 
     QString toText() const;
 

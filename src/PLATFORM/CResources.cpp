@@ -55,6 +55,11 @@ QStringList CResources::names()
     return index().keys();
 }
 
+bool CResources::contains(const QString& name)
+{
+    return index().contains(name);
+}
+
 QString CResources::path(const QString& name)
 {
     return entry(name).path;

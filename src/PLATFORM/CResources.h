@@ -12,6 +12,7 @@ public:
     CResources() = delete;
 
     static QStringList names();
+    static bool contains(const QString& name);
 
     /// The path under which Qt opens the resource; it begins with ":/".
     static QString path(const QString& name);

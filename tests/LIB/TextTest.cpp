@@ -46,6 +46,7 @@ TEST(StringTable, IsRussianOnlyForRuAndReadsAMissingKeyAsItself)
     LANG::load("ru-RU");
     EXPECT_EQ(LANG::getString("LANG_GAME_VESK"), "The card game «Vesk»");
     EXPECT_EQ(LANG::localName("RImageLogoA"), "RImageLogoA_EN");
+    EXPECT_EQ(LANG::localText("ru|Боцман||en|Bosun"), "Bosun");
     EXPECT_EQ(LANG::getString("lang_partner"), "lang_partner");
 }
 

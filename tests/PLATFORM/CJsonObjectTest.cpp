@@ -38,4 +38,12 @@ TEST(JsonObject, ParsesNothingButAnObject)
         EXPECT_FALSE(CJsonObject::parse(text)) << text.left(20);
 }
 
+TEST(JsonObject, AListGivesItsObjectsAndSkipsTheRest)
+{
+    const auto objects = CJsonObject::parseList(R"([{"n":1}, 2, {"n":3}])");
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects[1].integer("n"), 3);
+    EXPECT_TRUE(CJsonObject::parseList("{}").empty());
+}
+
 } // namespace vesk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LIB/CHttpClient.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <vector>
+
+class QNetworkReply;
+
+namespace vesk {
+
+/// One exchange over http or https, with a bound on the answer's size. It ends with exactly one of its two signals,
+/// never before get() or post() has returned; their handlers may destroy it. Destroying it sooner cancels the exchange.
+class CURLLoader : public QObject {
+    Q_OBJECT
+
+public:
+    /// Names and values.
+    using Form = std::vector<std::pair<QString, QString>>;
+
+    CURLLoader(CHttpClient& client, qsizetype maxBodySize, QObject* parent = nullptr);
+    ~CURLLoader() override;
+
+    void get(const QUrl& url);
+    void post(const QUrl& url, const Form& form);
+
+Q_SIGNALS:
+    /// The server has answered in full, with whatever status.
+    void completed(const QByteArray& body, int status);
+    void failed(const QString& error);
+
+private:
+    bool accepts(const QUrl& url);
+    void watch(QNetworkReply* reply);
+    void readBody();
+    void finish();
+
+    std::shared_ptr<QNetworkAccessManager> _manager;
+    QNetworkReply* _reply = nullptr; ///< the manager's child
+    qsizetype _maxBodySize;
+    QByteArray _body;
+    bool _tooLarge = false;
+};
+
+} // namespace vesk

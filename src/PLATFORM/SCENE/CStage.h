@@ -1,0 +1,68 @@
+#pragma once
+
+#include "PLATFORM/CTimer.h"
+#include "PLATFORM/SCENE/CNode.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+#include <memory>
+
+namespace vesk {
+
+class CKeyRouter;
+class CPointerRouter;
+
+/// A window that shows the drawing area, as large as fits and between black bars, and brings it frames and input.
+/// It is built hidden, at the size at which it should open.
+class CStage : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    CStage();
+    ~CStage() override;
+
+    /// The container of everything on the stage. Its coordinates are the drawing area's.
+    CNode& root() const { return *_root; }
+
+    /// The node with the keyboard focus, or null.
+    CNode* focusNode() const;
+    void setFocusNode(CNode* node);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+Q_SIGNALS:
+    /// CClock::FRAME_RATE times a second.
+    void frame();
+
+    // Input anywhere in the window, after the nodes have had it, whether or not one of them stopped it.
+    void pointerMoved(QPointF position);
+    void pointerPressed(QPointF position);
+    void pointerReleased(QPointF position);
+    void keyPressed(int key);
+
+    /// The on-screen keyboard is open for `field`, with its top edge at y `top` of the drawing area.
+    void softKeyboardOpened(vesk::CNode* field, qreal top);
+    /// It has closed, or is no longer open for the field that it was opened for.
+    void softKeyboardClosed();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void drawForeground(QPainter* painter, const QRectF& exposed) override;
+
+private:
+    void fitArea();
+
+    QGraphicsScene _scene;
+    std::unique_ptr<CPointerRouter> _pointer;
+    std::unique_ptr<CKeyRouter> _keys;
+    std::unique_ptr<CNode> _root;
+    CTimer _frames{CClock::FRAME};
+};
+
+} // namespace vesk
