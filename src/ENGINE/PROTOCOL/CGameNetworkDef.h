@@ -12,6 +12,10 @@ struct CGameNetworkDef {
 
     static constexpr int DEFAULT_LOCAL_PORT = 9543;
     static constexpr const char* DEFAULT_LOCAL_ADDRESS = "0.0.0.0";
+    static constexpr const char* DEFAULT_WEB_SERVER = "https://vesk.example/vesk/";
+
+    /// Whether the LAN may use a port.
+    static constexpr bool isPort(int port) { return port >= 100 && port <= 65535; }
 };
 
 } // namespace vesk

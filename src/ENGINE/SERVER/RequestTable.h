@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ENGINE/PROTOCOL/CMessage.h"
+#include "ENGINE/SERVER/CRequest.h"
+
+#include <string_view>
+#include <vector>
+
+// Which operation serves a request, what the request carries and what it is answered with.
+namespace vesk {
+
+class CGameServerModel;
+
+/// A row of the request table.
+struct CRequestKind {
+    int msgID = 0;
+    void (CGameServerModel::*operation)(const CRequest&) = nullptr;
+    int replyID = 0;
+    std::vector<std::string_view> keys = {}; ///< its members, by their names in the JSON payload
+    int CRequest::*actingID = nullptr;       ///< the member that names the sender
+};
+
+/// Null for an id that no operation serves.
+const CRequestKind* findRequestKind(int msgID);
+
+/// Nothing when the payload is not of the type that the kind takes.
+std::optional<CRequest> decodeRequest(const CRequestKind& kind, const CMessage& message);
+
+/// The value of one of a request's keys as text: a number in decimal, a card as its hash, no value as the empty text.
+QString requestValue(const CRequest& request, std::string_view key);
+
+} // namespace vesk

@@ -1,0 +1,144 @@
+#include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
+
+#include "PLATFORM/Log.h"
+
+#include <QNetworkProxy>
+
+namespace vesk {
+
+namespace {
+
+int noticeOf(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::NetworkError:
+        return CClientMessage::MSG_SERVER_UNAVAILABLE;
+    default:
+        return CClientMessage::MSG_SERVER_ERROR;
+    }
+}
+
+void logError(const QString& error)
+{
+    debugLog("LAN CLIENT ERROR: " + error);
+}
+
+} // namespace
+
+CGameLANClientEngine::CGameLANClientEngine(CPost postClientMessage)
+    : _postClientMessage(std::move(postClientMessage))
+{
+    connect(&_frames, &CRelayQueue::frameDue, this, &CGameLANClientEngine::send);
+    connect(&_frames, &CRelayQueue::answered, this, &CGameLANClientEngine::postMessage);
+    connect(&_connectTimeout, &CTimer::tick, this,
+            [this] { fail(CClientMessage::MSG_SERVER_UNAVAILABLE, "Connection timed out"); });
+}
+
+void CGameLANClientEngine::parseMessage(const CMessage& message)
+{
+    if (message.msgID == CServerMessage::MSG_CONNECT) {
+        _address = CLanAddress::of(message);
+        connectToHost();
+    } else if (message.msgID == CServerMessage::MSG_DISCONNECT) {
+        _address = {};
+        dropConnection();
+        _frames.clear();
+    } else {
+        _frames.takeRequest(message);
+    }
+}
+
+void CGameLANClientEngine::postMessage(const CMessage& message)
+{
+    _postClientMessage(message.msgID, message.msgType, message.msg);
+}
+
+void CGameLANClientEngine::connectToHost()
+{
+    dropConnection();
+    const quint16 port = _address.port.value_or(0);
+    if (_address.host.isEmpty() || port == 0)
+        return;
+
+    _socket = new QTcpSocket(this);
+    _socket->setProxy(QNetworkProxy::NoProxy);
+    connect(_socket, &QTcpSocket::connected, this, &CGameLANClientEngine::onSocketConnectEvent);
+    connect(_socket, &QTcpSocket::readyRead, this, &CGameLANClientEngine::onSocketDataEvent);
+    connect(_socket, &QTcpSocket::errorOccurred, this, &CGameLANClientEngine::onSocketErrorEvent);
+    _connectTimeout.start();
+    _socket->connectToHost(_address.host, port);
+}
+
+void CGameLANClientEngine::dropConnection()
+{
+    _connectTimeout.stop();
+    _data.clear();
+    if (QTcpSocket* socket = std::exchange(_socket, nullptr)) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void CGameLANClientEngine::send(const CMessage& frame)
+{
+    if (!_socket) {
+        connectToHost();
+        return;
+    }
+    // Every stray reply has the head sent again, which would pile up without end before a host that does not read.
+    if (_socket->state() == QAbstractSocket::ConnectedState && _socket->bytesToWrite() <= MAX_REQUEST_SIZE) {
+        _socket->write(toAmf3Request(frame));
+        _socket->flush();
+    }
+}
+
+/// The waiting frames stay, for the watchdog to try again.
+void CGameLANClientEngine::fail(int noticeID, const QString& error)
+{
+    logError(error);
+    dropConnection();
+    postMessage({noticeID, CTypeMessage::MSG_TYPE_STRING, error});
+}
+
+/// The waiting frames are given up. The client has to hear of that, or its polls would wait for ever.
+void CGameLANClientEngine::loseHost(const QString& reason)
+{
+    const bool framesWaited = !_frames.isEmpty();
+    dropConnection();
+    _frames.clear();
+    if (framesWaited)
+        postMessage({CClientMessage::MSG_SERVER_UNAVAILABLE, CTypeMessage::MSG_TYPE_STRING, reason});
+}
+
+void CGameLANClientEngine::onSocketConnectEvent()
+{
+    _connectTimeout.stop();
+    _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    _frames.restart();
+}
+
+void CGameLANClientEngine::onSocketDataEvent()
+{
+    _data.append(_socket->readAll());
+    try {
+        while (const auto reply = _data.next())
+            _frames.takeReply(*reply);
+    } catch (const CAmf3Error& error) {
+        logError(error.what());
+        loseHost(error.what());
+    }
+}
+
+void CGameLANClientEngine::onSocketErrorEvent(QAbstractSocket::SocketError error)
+{
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        loseHost(_socket->errorString());
+    else
+        fail(noticeOf(error), _socket->errorString());
+}
+
+} // namespace vesk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ENGINE/PROTOCOL/CGameEngine.h"
+#include "ENGINE/SERVER/TRANSPORT/CAmf3Reader.h"
+#include "ENGINE/SERVER/TRANSPORT/CLanAddress.h"
+#include "ENGINE/SERVER/TRANSPORT/CRelayQueue.h"
+#include "ENGINE/SERVER/TRANSPORT/Limits.h"
+
+#include <QTcpSocket>
+
+namespace vesk {
+
+/// The LAN client: it relays every request to another instance's LAN host, and connects whenever it has to.
+class CGameLANClientEngine : public CGameEngine {
+    Q_OBJECT
+
+public:
+    /// A host that is switched off refuses nothing. The attempt is given up in time for the watchdog's next one.
+    static constexpr auto CONNECT_TIMEOUT = CRelayQueue::WATCHDOG_PERIOD - std::chrono::seconds(1);
+
+    explicit CGameLANClientEngine(CPost postClientMessage);
+
+    void parseMessage(const CMessage& message) override;
+    void postMessage(const CMessage& message) override;
+
+private:
+    void connectToHost();
+    void dropConnection();
+    void send(const CMessage& frame);
+    void fail(int noticeID, const QString& error);
+    void loseHost(const QString& reason);
+
+    void onSocketConnectEvent();
+    void onSocketDataEvent();
+    void onSocketErrorEvent(QAbstractSocket::SocketError error);
+
+    CPost _postClientMessage;
+    CRelayQueue _frames;
+    CLanAddress _address;
+    QTcpSocket* _socket = nullptr; ///< a child; there is a new one for each attempt to connect
+    CAmf3Reader _data{MAX_REPLY_SIZE};
+    CTimer _connectTimeout{CONNECT_TIMEOUT};
+};
+
+} // namespace vesk

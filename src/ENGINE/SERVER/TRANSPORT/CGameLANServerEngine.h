@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ENGINE/SERVER/TRANSPORT/CGameLANServerEngineConnectItem.h"
+#include "ENGINE/SERVER/TRANSPORT/CLanAddress.h"
+
+#include <QTcpServer>
+
+#include <list>
+
+namespace vesk {
+
+/// The LAN host: it serves the application's own client from the local database, and accepts guests while it listens.
+class CGameLANServerEngine : public CGameServerEngineCustom {
+    Q_OBJECT
+
+public:
+    CGameLANServerEngine(CPost postClientMessage, CLocalStore& store);
+
+    void parseMessage(const CMessage& message) override;
+    void postMessage(const CMessage& message) override;
+
+private:
+    void listen(const CLanAddress& address);
+    void reportError(const QString& error);
+    void onSocketConnectEvent();
+
+    CPost _postClientMessage;
+    CLocalStore& _store;
+    QTcpServer _socket;
+    std::list<CGameLANServerEngineConnectItem> _clients; ///< they stay when the host stops listening
+};
+
+} // namespace vesk

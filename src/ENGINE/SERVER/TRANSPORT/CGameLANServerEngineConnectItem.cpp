@@ -1,0 +1,111 @@
+#include "ENGINE/SERVER/TRANSPORT/CGameLANServerEngineConnectItem.h"
+
+#include "ENGINE/SERVER/LOCAL/CGameServerModelLocal.h"
+#include "PLATFORM/Log.h"
+
+#include <QScopedValueRollback>
+
+namespace vesk {
+
+namespace {
+
+using Item = CGameLANServerEngineConnectItem;
+
+/// A guest is not served while more than this waits to be sent to it, and no more than this is read ahead. So one
+/// that does not read its replies is held up by TCP itself.
+constexpr qint64 MAX_BACKLOG = qint64{64} << 10;
+
+/// A guest that floods the host must not keep the others waiting.
+constexpr int REQUESTS_PER_TURN = 16;
+
+void logError(const QString& error)
+{
+    debugLog("REMOTE CLIENT ERROR: " + error);
+}
+
+} // namespace
+
+CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store)
+    : _socket(socket)
+{
+    _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_REMOTE);
+    _socket.setParent(this);
+    _socket.setReadBufferSize(MAX_BACKLOG);
+    _socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    _nextTurn.setSingleShot(true);
+
+    connect(&_nextTurn, &QTimer::timeout, this, &Item::takeTurn);
+    connect(&_socket, &QTcpSocket::readyRead, this, &Item::takeTurn);
+    connect(&_socket, &QTcpSocket::bytesWritten, &_nextTurn, qOverload<>(&QTimer::start));
+    connect(&_socket, &QTcpSocket::errorOccurred, this, &Item::onSocketErrorEvent);
+    // Queued, because a write in the middle of a request can find the connection closed.
+    connect(&_socket, &QTcpSocket::disconnected, this, &Item::onSocketCloseEvent, Qt::QueuedConnection);
+}
+
+void CGameLANServerEngineConnectItem::postMessage(const CMessage& message)
+{
+    if (_socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    const QScopedValueRollback writing(_writing, true);
+    _socket.write(toAmf3Reply(message));
+    _socket.flush();
+}
+
+void CGameLANServerEngineConnectItem::takeTurn()
+{
+    for (int served = 0; served < REQUESTS_PER_TURN; ++served) {
+        if (_socket.bytesToWrite() > MAX_BACKLOG || !serveRequest())
+            return;
+    }
+    _nextTurn.start();
+}
+
+bool CGameLANServerEngineConnectItem::serveRequest()
+{
+    const auto request = readRequest();
+    if (!request)
+        return false;
+    try {
+        parseMessage(*request);
+    } catch (const std::exception& error) {
+        logError(error.what());
+    }
+    return true;
+}
+
+std::optional<CMessage> CGameLANServerEngineConnectItem::readRequest()
+{
+    try {
+        if (auto request = _data.next())
+            return request;
+        if (_socket.bytesAvailable() > 0)
+            _data.append(_socket.readAll());
+        return _data.next();
+    } catch (const CAmf3Error& error) {
+        logError(error.what());
+        _data.clear();
+        _socket.abort();
+        return std::nullopt;
+    }
+}
+
+void CGameLANServerEngineConnectItem::onSocketErrorEvent(QAbstractSocket::SocketError error)
+{
+    if (_writing)
+        debugLog("SERVER POST TO CLIENT ERROR: " + _socket.errorString());
+    else if (error != QAbstractSocket::RemoteHostClosedError)
+        logError(_socket.errorString());
+    // A failed write discards what the socket has read.
+    if (_socket.bytesAvailable() > 0)
+        _data.append(_socket.readAll());
+}
+
+void CGameLANServerEngineConnectItem::onSocketCloseEvent()
+{
+    // The last thing that a guest sends is its leave, which must not be lost.
+    while (serveRequest()) {
+    }
+    Q_EMIT closed();
+}
+
+} // namespace vesk

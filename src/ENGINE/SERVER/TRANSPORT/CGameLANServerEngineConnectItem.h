@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ENGINE/SERVER/CGameServerEngineCustom.h"
+#include "ENGINE/SERVER/TRANSPORT/CAmf3Reader.h"
+#include "ENGINE/SERVER/TRANSPORT/Limits.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace vesk {
+
+class CLocalStore;
+
+/// One guest of the LAN host: it serves the requests of a connection from a local model of its own.
+class CGameLANServerEngineConnectItem : public CGameServerEngineCustom {
+    Q_OBJECT
+
+public:
+    /// Becomes the parent of the connected `socket`.
+    CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store);
+
+    void postMessage(const CMessage& message) override;
+
+Q_SIGNALS:
+    /// The connection is over, and the handler may destroy the item.
+    void closed();
+
+private:
+    void takeTurn();
+    bool serveRequest();
+    std::optional<CMessage> readRequest();
+    void onSocketErrorEvent(QAbstractSocket::SocketError error);
+    void onSocketCloseEvent();
+
+    QTcpSocket& _socket;
+    CAmf3Reader _data{MAX_REQUEST_SIZE};
+    QTimer _nextTurn; ///< without a delay: it only lets the other events go first
+    bool _writing = false;
+};
+
+} // namespace vesk

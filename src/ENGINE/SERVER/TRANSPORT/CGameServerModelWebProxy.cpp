@@ -1,0 +1,100 @@
+#include "ENGINE/SERVER/TRANSPORT/CGameServerModelWebProxy.h"
+
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
+#include "ENGINE/SERVER/RequestTable.h"
+#include "ENGINE/SERVER/TRANSPORT/Limits.h"
+#include "ENGINE/SERVER/TRANSPORT/WebEndpoints.h"
+#include "PLATFORM/CClock.h"
+#include "PLATFORM/CRandom.h"
+#include "PLATFORM/Log.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace vesk {
+
+namespace {
+
+constexpr qsizetype MAX_LOGGED_BODY = 4096;
+
+/// A query that no cache has seen before.
+QString freshQuery()
+{
+    return QString::number(CClock::instance().now().toMSecsSinceEpoch()) +
+           QString::number(CRandom::instance().between(1, 1000));
+}
+
+/// Web servers often write their numbers as text.
+int wholeNumber(const CJsonObject& json, CJsonObject::Key key)
+{
+    return json.findInteger(key).value_or(json.text(key).toInt());
+}
+
+/// A body that is damaged can still hold a sign-in key, or most of one.
+QString forLog(const QString& body)
+{
+    static const QRegularExpression signInKey("[0-9a-f]{32,}");
+    return body.left(MAX_LOGGED_BODY).replace(signInKey, "...");
+}
+
+} // namespace
+
+void CGameServerModelWebProxy::init(const CRequest& request)
+{
+    if (!request.urlAPI) {
+        response(CClientMessage::MSG_PONG, nullptr, request.frameID);
+        return;
+    }
+    _urlAPI = *request.urlAPI;
+    if (!_urlAPI.isEmpty() && !_urlAPI.endsWith('/'))
+        _urlAPI += '/';
+}
+
+void CGameServerModelWebProxy::doOperation(const CRequest& request)
+{
+    const auto endpoint = std::ranges::find(webEndpoints(), request.msgID, &CWebEndpoint::msgID);
+    Q_ASSERT(endpoint != webEndpoints().end());
+    CURLLoader::Form form;
+    for (const auto& field : endpoint->fields)
+        form.emplace_back(field.name, requestValue(request, field.key));
+
+    const Tag tag{request.frameID, request.replyID};
+    auto* loader = new CURLLoader(_http, MAX_REPLY_SIZE, this);
+    connect(loader, &CURLLoader::completed, this, [this, loader, tag](const QByteArray& body) {
+        loader->deleteLater();
+        onLoaderCompleteEvent(tag, QString::fromUtf8(body));
+    });
+    connect(loader, &CURLLoader::failed, this, [this, loader, tag](const QString& error) {
+        loader->deleteLater();
+        onLoaderIOErrorEvent(tag, error);
+    });
+    loader->post(_urlAPI + endpoint->path + '/' + QString::number(request.frameID) + ".json?" + freshQuery(), form);
+}
+
+void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, const QString& body)
+{
+    const auto reply = CJsonObject::parse(body);
+    if (!reply) {
+        debugLog(QString("SERVER ERROR (MSG[%1]) ").arg(tag.msgID) + forLog(body));
+        respondWithFailure(tag);
+        return;
+    }
+    const auto errorMessage = reply->findText("errorMessage");
+    response(wholeNumber(*reply, "msgID"), reply->findValue("result"), tag.frameID,
+             errorMessage ? CJsonValue(*errorMessage) : nullptr, wholeNumber(*reply, "errorID"));
+}
+
+void CGameServerModelWebProxy::onLoaderIOErrorEvent(const Tag& tag, const QString& error)
+{
+    debugLog(QString("MSG[%1] ").arg(tag.msgID) + error);
+    respondWithFailure(tag);
+}
+
+void CGameServerModelWebProxy::respondWithFailure(const Tag& tag)
+{
+    response(CClientMessage::MSG_SERVER_ERROR, nullptr, tag.frameID, "LANG_SERVER_MESSAGE",
+             CGameEngineEvent::EVENT_SERVER_ERROR);
+}
+
+} // namespace vesk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ENGINE/SERVER/CGameServerModel.h"
+#include "LIB/CURLLoader.h"
+
+namespace vesk {
+
+/// The server model of web mode: it posts each operation to the web API and hands the answer back as its reply.
+class CGameServerModelWebProxy : public CGameServerModel {
+    Q_OBJECT
+
+public:
+    using CGameServerModel::CGameServerModel;
+
+    /// Takes the base URL from a request that carries one; any other is a ping, which is answered at once.
+    void init(const CRequest& request) override;
+
+protected:
+    void doOperation(const CRequest& request) override;
+
+private:
+    /// What an exchange remembers of its request.
+    struct Tag {
+        int frameID;
+        int msgID; ///< of the reply that is expected
+    };
+
+    void onLoaderCompleteEvent(const Tag& tag, const QString& body);
+    void onLoaderIOErrorEvent(const Tag& tag, const QString& error);
+    void respondWithFailure(const Tag& tag);
+
+    QString _urlAPI;
+    CHttpClient _http;
+};
+
+} // namespace vesk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ENGINE/PROTOCOL/CMessage.h"
+#include "PLATFORM/CTimer.h"
+
+#include <deque>
+
+namespace vesk {
+
+/// The requests that wait to be relayed to another server. Only the head is in flight, and it is sent again until it
+/// is answered, so the server may carry it out more than once. Whoever handles a signal may call back into the queue.
+class CRelayQueue : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t MAX_FRAMES = 100;
+    static constexpr auto WATCHDOG_PERIOD = std::chrono::seconds(10);
+
+    CRelayQueue();
+
+    bool isEmpty() const { return _frames.empty(); }
+
+    /// Serves MSG_CLEANUP and queues any other request, unless an equal one waits or the queue is full.
+    void takeRequest(const CMessage& request);
+
+    /// Passes on the answer to the head. Any other reply is dropped and has the head sent again.
+    void takeReply(const CMessage& reply);
+
+    /// Sends the head, with a whole period for its answer to come.
+    void restart();
+
+    void clear();
+
+Q_SIGNALS:
+    void frameDue(const vesk::CMessage& frame);
+    void answered(const vesk::CMessage& reply);
+
+private:
+    int generateFrameID();
+    bool findFrame(const CMessage& request) const;
+    void sendFrame();
+    void onWatchdogTimerEvent();
+
+    std::deque<CMessage> _frames;
+    int _frameID = 0;
+    CTimer _watchdog{WATCHDOG_PERIOD};
+};
+
+} // namespace vesk

@@ -1,0 +1,116 @@
+#include "ENGINE/MODEL/Lists.h"
+#include "ENGINE/SERVER/LOCAL/LocalServerTest.h"
+#include "LIB/PictureJson.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+namespace vesk {
+
+class Store : public LocalServerTest {
+protected:
+    /// Pings a new server, which must not answer, and gives the status with which the application then ends.
+    int exitStatusAfterPing(const QString& path)
+    {
+        line.connect(server.emplace(line.receiver()));
+        line.post({Ask::MSG_PING, CTypeMessage::MSG_TYPE_STRING, path});
+        EXPECT_FALSE(line.hasReply());
+        QTimer giveUp;
+        giveUp.callOnTimeout([] { QCoreApplication::exit(0); });
+        giveUp.start(1s);
+        return QCoreApplication::exec();
+    }
+
+    int countUsers() const { return data.number("SELECT count(*) AS n FROM users"); }
+};
+
+TEST_F(Store, OnlyTheFirstPingOpensItAndBringsThePortraits)
+{
+    const QStringList avatars = pong.list(LIST_SEPARATOR);
+    ASSERT_EQ(avatars.size(), 7);
+    for (int i = 0; i < avatars.size(); ++i) {
+        EXPECT_EQ(avatars[i].section("||", 0, 0), "NPC_" + QString::number(i));
+        EXPECT_FALSE(fromPictureJson(avatars[i].section("||", 1)).isNull());
+    }
+
+    const QTemporaryDir other;
+    EXPECT_EQ(line.ping(other.path()).message.text(), R"({"result":null,"errorMessage":"","errorID":0})");
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+}
+
+TEST_F(Store, APeerCannotOpenItAndNothingIsServedWhileItIsClosed)
+{
+    const QTemporaryDir other;
+    line.connect(server.emplace(line.receiver(), CGameServerModelLocal::CLIENT_REMOTE));
+    EXPECT_EQ(line.ping(other.path()).message.msgID, CClientMessage::MSG_PONG);
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+
+    EXPECT_EQ(outcome(ann.ask(Ask::MSG_SIGNUP, {{"login", "ann"}, {"password", "x"}})), "LANG_SERVER_ERROR/34");
+    EXPECT_EQ(outcome(ann.ask(Ask::MSG_RATING_LIST)), "/40");
+    EXPECT_EQ(ann.ask(Ask::MSG_COST_GAMES).text(),
+              R"({"costs":"0|0|0|0","balanceURL":"","timestamp":"Sat Mar 7 12:00:00 2026 UTC"})");
+}
+
+TEST_F(Store, KeepsADatabaseOfThisVersionAndDiscardsAnyOther)
+{
+    data.db().execute("DELETE FROM users WHERE id = :uid", {{":uid", data.npcID(2)}});
+    EXPECT_EQ(restart().text(), pong.text());
+    EXPECT_EQ(countUsers(), 9);
+
+    for (const char* ageing : {"UPDATE config SET value = '4.2.1.1012'", "DELETE FROM config", "DROP TABLE config"}) {
+        data.db().execute(ageing);
+        EXPECT_EQ(restart().text(), pong.text());
+        EXPECT_EQ(countUsers(), 7) << ageing;
+        const CTestPlayer user(line, "ann");
+    }
+}
+
+TEST_F(Store, EndsTheApplicationAndLosesNothingWhenTheVersionCannotBeRead)
+{
+    {
+        const auto lock = data.db().begin();
+        EXPECT_EQ(exitStatusAfterPing(folder.path()), EXIT_FAILURE);
+    }
+    data.db().execute("ALTER TABLE config RENAME value TO damaged");
+    EXPECT_EQ(exitStatusAfterPing(folder.path()), EXIT_FAILURE);
+
+    EXPECT_THAT(log.lines(), testing::ElementsAre("database is locked", "no such column: value"));
+    EXPECT_EQ(countUsers(), 9);
+}
+
+TEST_F(Store, LeavesAFileThatIsNoDatabaseAlone)
+{
+    const QTemporaryDir other;
+    const QByteArray rubbish(4096, 'x');
+    QFile file(other.filePath(CLocalStore::FILE_NAME));
+    ASSERT_TRUE(file.open(QFile::ReadWrite | QFile::Unbuffered));
+    file.write(rubbish);
+
+    EXPECT_EQ(exitStatusAfterPing(other.path()), EXIT_FAILURE);
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), rubbish);
+}
+
+TEST_F(Store, AbandonedGamesGoAfterAnHourAndTakeOldChatLinesWithThem)
+{
+    const int againstNPCs = ann.startGame(0, 1);
+    ann.ask(Ask::MSG_CHAT_MESSAGE, {{"gameID", 0}, {"msg", "old"}});
+    clock.advance(24h);
+    const int shared = ann.startGame(0, 0, {&bob});
+    ann.ask(Ask::MSG_CHAT_MESSAGE, {{"gameID", 0}, {"msg", "new"}});
+
+    clock.advance(1h);
+    ann.ask(Ask::MSG_LIST_SAVING_GAMES);
+    EXPECT_EQ(ann.snapshot(shared).gameID(), shared);
+    EXPECT_EQ(rows("messages").size(), 2);
+
+    clock.advance(1s);
+    ann.ask(Ask::MSG_LIST_SAVING_GAMES);
+    EXPECT_EQ(ann.snapshot(againstNPCs).gameID(), againstNPCs);
+    EXPECT_EQ(rows("games").size(), 1);
+    EXPECT_EQ(rows("gameplayers").size(), 2);
+    EXPECT_EQ(rows("messages").size(), 1);
+}
+
+} // namespace vesk

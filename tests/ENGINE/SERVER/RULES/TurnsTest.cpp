@@ -1,0 +1,200 @@
+#include "support/CSeededRandom.h"
+#include "support/server/CCardLedger.h"
+
+#include <set>
+
+// Hearts are trumps unless a game is shuffled.
+namespace vesk {
+
+namespace {
+
+/// A letter for each seat: Attack, Defend, Collect, Shift up or none.
+QString marks(const CServerGameModel& game)
+{
+    QString letters;
+    for (const CGamePlayer& player : game.players)
+        letters += "-ADCS"[player.action()];
+    return letters;
+}
+
+/// Deals until the round begins, and gives the seats in the order in which they were asked.
+QString deal(CServerGameModel& game)
+{
+    QString order;
+    game.beginDeal(game.players[0].id());
+    while (game.gameStatus == CGameModel::STATUS_DEALINGCARDS && order.size() <= CPackPlayingCards::SIZE) {
+        const auto seat = static_cast<int>(marks(game).indexOf('C'));
+        EXPECT_FALSE(game.dealCard(game.indexPlayer(seat + 1)));
+        EXPECT_TRUE(game.dealCard(seat));
+        order += QString::number(seat);
+    }
+    return order;
+}
+
+/// Its pack is in suit order.
+CServerGameModel newGame(int gameType, int seats, const QString& trump = "6H")
+{
+    return CPosition{.gameType = gameType,
+                     .hands = QStringList(seats),
+                     .pack = 36,
+                     .trump = trump,
+                     .status = CGameModel::STATUS_SHUFFLING,
+                     .round = 0}
+        .game();
+}
+
+} // namespace
+
+TEST(Dealing, TheFirstDealGoesRoundAndTheLowestTrumpLeads)
+{
+    CServerGameModel game = newGame(CGameModel::GAME_THROWUP, 4, "6D");
+    EXPECT_TRUE(game.toGameModel().packCards().trumpCard().isEmpty());
+    EXPECT_EQ(deal(game), QString("0123").repeated(6));
+    EXPECT_EQ(handText(game.players[2]), "8S QS 7C JC 7D JD");
+    EXPECT_EQ(nameOf(game.toGameModel().packCards().trumpCard()), "6D");
+    EXPECT_EQ(marks(game), "--AD");
+}
+
+TEST(Dealing, WithoutATrumpInAnyHandAnybodyMayLead)
+{
+    const CSeededRandom random;
+    std::set<QString> seen;
+    for (int i = 0; i < 30; ++i) {
+        CServerGameModel game = newGame(CGameModel::GAME_THROWUP, 3);
+        deal(game);
+        seen.insert(marks(game));
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("AD-", "-AD", "D-A"));
+}
+
+TEST(Dealing, LaterDealsFillHandAfterHandAndTheDefendersLast)
+{
+    const struct {
+        QString first;
+        int pack;
+        QString order;
+        int left;
+    } cases[] = {
+        {"6D 7D 8D 9D", 10, "0021111", 3},
+        {"6D 7D 8D 9D", 3, "002", 0},
+        {"6D 7D 8D 9D", 0, "0", 0},
+        {"6D 7D 8D 9D 10D JD", 10, "021111", 5},
+    };
+    for (const auto& [first, pack, order, left] : cases) {
+        CServerGameModel game =
+            CPosition{.hands = {first, "QD KD", "7H 8H 9H 10H JH"}, .table = "AD/AH", .pack = pack}.game();
+        EXPECT_EQ(deal(game), order);
+        EXPECT_EQ(game.pack.count(), left);
+        EXPECT_EQ(tableText(game.desktop), "");
+    }
+}
+
+TEST(Dealing, TheDefenderLeadsNextUnlessHeTookAndEmptyHandsArePassedOver)
+{
+    const struct {
+        int gameType;
+        QStringList hands;
+        bool taken;
+        QString marks;
+    } cases[] = {
+        {0, {"6S", "7S", "8S"}, false, "-AD"},      {0, {"6S", "7S", "8S"}, true, "D-A"},
+        {0, {"6S", "", "8S", ""}, false, "D-A-"},   {2, {"6S", "", "8S", "9S"}, false, "--DA"},
+        {2, {"6S", "7S", "", "9S"}, false, "DA--"}, {2, {"6S", "7S", "", "9S"}, true, "A--D"},
+        {2, {"6S", "", "8S", ""}, false, "----"},
+    };
+    for (const auto& [gameType, hands, taken, expected] : cases) {
+        CServerGameModel game = CPosition{.gameType = gameType, .hands = hands}.game();
+        game.roundStatus = taken ? CGameModel::STATUS_TAKINGCARDS : CGameModel::STATUS_PLAYING;
+        deal(game);
+        EXPECT_EQ(marks(game), expected) << hands.join('|');
+        EXPECT_EQ(game.gameStatus == CGameModel::STATUS_GAMEOVER, !expected.contains('A'));
+    }
+}
+
+TEST(Moves, ARoundThatIsBeatenOff)
+{
+    CServerGameModel game = CPosition{.hands = {"7S AC", "9S 10D KC", "JC", "9D QC"}}.game();
+    EXPECT_FALSE(game.pass(0));
+    EXPECT_FALSE(game.attack(0, cardNamed("6S")));
+    EXPECT_FALSE(game.attack(2, cardNamed("JC")));
+    EXPECT_FALSE(game.take(1));
+    ASSERT_TRUE(game.attack(0, cardNamed("7S")));
+
+    EXPECT_FALSE(game.pass(0));
+    EXPECT_FALSE(game.strikeOff(1, cardNamed("AS")));
+    EXPECT_FALSE(game.strikeOff(1, cardNamed("KC")));
+    ASSERT_TRUE(game.strikeOff(1, cardNamed("9S")));
+
+    EXPECT_FALSE(game.attack(0, cardNamed("AC")));
+    ASSERT_TRUE(game.pass(0));
+    EXPECT_EQ(marks(game), "-D-A");
+    ASSERT_TRUE(game.attack(3, cardNamed("9D")));
+    EXPECT_EQ(marks(game), "AD--");
+    ASSERT_TRUE(game.strikeOff(1, cardNamed("10D")));
+    ASSERT_TRUE(game.pass(0));
+
+    EXPECT_EQ(game.gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
+    EXPECT_EQ(game.roundStatus, CGameModel::STATUS_PLAYING);
+    EXPECT_EQ(game.round, 2);
+    EXPECT_EQ(tableText(game.desktop), "7S/9S 9D/10D");
+    EXPECT_EQ(marks(game), "C---");
+    EXPECT_EQ(game.players[1].countEnabledCards(), 0);
+}
+
+TEST(Moves, ADefenderWhoTakesGetsWhatTheAttackingCoupleThrowsIn)
+{
+    CServerGameModel game =
+        CPosition{.gameType = 2, .hands = {"AC", "6C 6D 6S", "7D 7C 7H", "8D"}, .table = "7S/8S 8C"}.game();
+    ASSERT_TRUE(game.take(1));
+    ASSERT_TRUE(game.pass(0));
+    ASSERT_TRUE(game.attack(2, cardNamed("7D")));
+    EXPECT_EQ(marks(game), "-DA-");
+    ASSERT_TRUE(game.attack(2, cardNamed("7C")));
+    EXPECT_FALSE(game.attack(2, cardNamed("7H")));
+    ASSERT_TRUE(game.pass(2));
+
+    EXPECT_EQ(game.gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
+    EXPECT_EQ(game.roundStatus, CGameModel::STATUS_TAKINGCARDS);
+    EXPECT_EQ(handText(game.players[1]), "6C 6D 6S 7S 8S 8C 7D 7C");
+    EXPECT_EQ(tableText(game.desktop), "");
+}
+
+TEST(Moves, ATransferTurnsTheAttackOnButNotTheOrderOfDealing)
+{
+    CServerGameModel game = CPosition{.gameType = 1, .hands = {"JS JC AD", "9C KD"}, .table = "9S", .pack = 4}.game();
+    ASSERT_TRUE(game.shiftUp(1, cardNamed("9C")));
+    EXPECT_EQ(marks(game), "DS");
+    ASSERT_TRUE(game.strikeOff(0, cardNamed("JS")));
+    EXPECT_EQ(game.gameActionID, CGameModel::ACTION_DEFEND);
+    ASSERT_TRUE(game.strikeOff(0, cardNamed("JC")));
+    EXPECT_EQ(marks(game), "DA");
+    ASSERT_TRUE(game.pass(1));
+    EXPECT_EQ(marks(game), "-C");
+    EXPECT_EQ(deal(game), "0111");
+}
+
+class SelfPlay : public testing::TestWithParam<CVariant> {};
+
+TEST_P(SelfPlay, NPCsFinishTheirGamesAndKeepEveryCard)
+{
+    const CSeededRandom random;
+    for (int i = 0; i < 10 && !HasFailure(); ++i) {
+        CServerGameModel game = newGame(GetParam().gameType, GetParam().seats);
+        game.pack.shuffle();
+        CCardLedger ledger;
+        for (int step = 0; game.gameStatus != CGameModel::STATUS_GAMEOVER; ++step) {
+            ASSERT_LT(step, 3000);
+            if (game.gameStatus == CGameModel::STATUS_SHUFFLING || game.gameStatus == CGameModel::STATUS_ROUNDCOMPLETE)
+                game.beginDeal(game.players[0].id());
+            else if (game.gameStatus == CGameModel::STATUS_DEALINGCARDS)
+                ASSERT_TRUE(game.dealCard(game.getPlayerIndex(game.collectorID)));
+            else
+                ASSERT_TRUE(game.attackAsNPC(game.indexThrower()) || game.defendAsNPC(game.indexDefender));
+            ledger.check(game);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SelfPlay, testing::ValuesIn(VARIANTS), variantName);
+
+} // namespace vesk

@@ -1,0 +1,175 @@
+#include "ENGINE/SERVER/TRANSPORT/Peers.h"
+#include "support/CLogCapture.h"
+
+#include <QDir>
+
+namespace vesk {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+CMessage registration(const QString& name)
+{
+    return jsonRequest(Ask::MSG_REGISTRATION, {{"login", "ann"}, {"password", "secret"}, {"fullName", name}});
+}
+
+CMessage signIn()
+{
+    return jsonRequest(Ask::MSG_SIGNUP, {{"login", "ann"}, {"password", "secret"}});
+}
+
+bool isServed(CWirePeer& guest)
+{
+    guest.write(toAmf3Request(costsRequest(99)));
+    return testing::Value(guest.take(), ElementsAre(AllOf(hasID(Reply::MSG_COST_GAMES), hasFrame(99))));
+}
+
+struct LanHost : testing::Test {
+    CLogCapture log;
+    CServerHalf host;
+    quint16 port = host.host();
+    CWirePeer guest{port};
+};
+
+TEST_F(LanHost, AnswersEveryRequestInOrderOnItsOwnConnection)
+{
+    CWirePeer other(port);
+    for (const char byte : toAmf3Request(costsRequest(17))) {
+        EXPECT_THAT(guest.received, IsEmpty());
+        guest.write({1, byte});
+        ASSERT_TRUE(isServed(other));
+    }
+    EXPECT_THAT(guest.take(), ElementsAre(hasFrame(17)));
+
+    QByteArray burst;
+    for (int frame = 0; frame < 100; ++frame)
+        burst += toAmf3Request(costsRequest(frame));
+    guest.write(burst);
+    for (int frame = 0; const CMessage& reply : guest.take(100))
+        EXPECT_EQ(reply.frameID, frame++);
+    EXPECT_THAT(host.received, IsEmpty());
+}
+
+TEST_F(LanHost, CarriesOutWhatAGuestSentJustBeforeItClosed)
+{
+    guest.write(toAmf3Request(costsRequest()).repeated(100) + toAmf3Request(registration("Ann")));
+    guest.socket->abort();
+
+    EXPECT_TRUE(waitUntil([&] {
+        host.post(signIn());
+        return CJsonObject::parse(host.take().at(0).text())->integer("errorID") == 0;
+    }));
+}
+
+TEST_F(LanHost, AGuestCannotSteerTheHost)
+{
+    for (const int msgID : {Ask::MSG_DISCONNECT, Ask::MSG_CONNECT, Ask::MSG_SET_SERVER, Ask::MSG_CLEANUP}) {
+        guest.write(toAmf3Request(jsonRequest(msgID, {{"type", 2}, {"host", LOOPBACK}}, 5)));
+        EXPECT_THAT(guest.take(), ElementsAre(CMessage{Reply::MSG_NONE, MSG_TYPE_STRING, std::nullopt, 5}));
+    }
+    CWirePeer newcomer(port);
+    EXPECT_TRUE(isServed(newcomer));
+}
+
+TEST_F(LanHost, AGuestsPingNeverChoosesWhereTheDatabaseLies)
+{
+    CServerHalf unopened;
+    const quint16 otherPort = freePort();
+    unopened.setServer(NETWORK_SERVER, LOOPBACK, otherPort);
+    CWirePeer intruder(otherPort);
+    const QTemporaryDir folder;
+
+    intruder.write(toAmf3Request({Ask::MSG_PING, MSG_TYPE_STRING, folder.path()}));
+    EXPECT_THAT(intruder.take(), ElementsAre(hasID(Reply::MSG_PONG)));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(LanHost, DisconnectsAGuestThatBreaksTheWireAndServesTheOthers)
+{
+    const QByteArray oversized = toAmf3Request({0, 0, QString(MAX_REQUEST_SIZE, 'x')}).first(100);
+    for (const QByteArray& bytes : {QByteArray("GET / HTTP/1.1\r\n"), oversized}) {
+        CWirePeer rogue(port);
+        rogue.write(toAmf3Request(costsRequest(1)) + bytes + toAmf3Request(costsRequest(2)));
+        EXPECT_TRUE(waitUntil([&] { return !rogue.isConnected(); }));
+        EXPECT_THAT(rogue.received, ElementsAre(hasFrame(1)));
+        EXPECT_TRUE(isServed(guest));
+    }
+    EXPECT_EQ(log.lines().filter("REMOTE CLIENT ERROR: ").size(), 2);
+}
+
+TEST_F(LanHost, StopsReadingFromAGuestThatDoesNotReadItsReplies)
+{
+    // Each sign-in is answered with the long name. Each clean-up is logged, which shows how far the host has come.
+    host.post(registration(QString(100'000, 'x')));
+    const QByteArray request = toAmf3Request(signIn()) + toAmf3Request({Ask::MSG_CLEANUP});
+    constexpr qsizetype FLOOD = 150;
+    guest.deaf = true;
+    guest.socket->setReadBufferSize(1);
+    guest.write(request.repeated(FLOOD));
+
+    CWirePeer other(port);
+    qsizetype served = -1;
+    for (int quietRounds = 0; quietRounds < 20; ++quietRounds) {
+        ASSERT_TRUE(isServed(other));
+        if (std::exchange(served, log.lines().size()) != log.lines().size())
+            quietRounds = 0;
+    }
+    EXPECT_LT(served, FLOOD);
+
+    guest.deaf = false;
+    guest.socket->setReadBufferSize(0);
+    guest.read();
+    EXPECT_THAT(guest.take(2 * FLOOD), testing::SizeIs(2 * FLOOD));
+}
+
+TEST_F(LanHost, KeepsItsGuestsWhenItMovesOrStopsListening)
+{
+    ASSERT_TRUE(isServed(guest));
+    const quint16 newPort = freePort();
+    host.setServer(NETWORK_SERVER, " 127.0.0.1 ", newPort);
+    EXPECT_FALSE(CWirePeer(port).isConnected());
+    CWirePeer second(newPort);
+    EXPECT_TRUE(isServed(second));
+
+    host.setServer(NETWORK_WEB, "http://127.0.0.1/");
+    EXPECT_FALSE(CWirePeer(newPort).isConnected());
+    EXPECT_TRUE(isServed(guest));
+    EXPECT_TRUE(isServed(second));
+    EXPECT_THAT(host.received, IsEmpty());
+}
+
+TEST_F(LanHost, ReportsAnAddressThatItCannotListenOnAndStillServesItsClient)
+{
+    CServerHalf second;
+    const quint16 earlierPort = second.host();
+    const std::pair<const char*, CJsonValue> addresses[] = {
+        {LOOPBACK, port},  {"192.0.2.1", 0}, {"nonsense", 0}, {"", 0},
+        {LOOPBACK, 65536}, {LOOPBACK, -1},   {LOOPBACK, "x"},
+    };
+    for (const auto& [address, badPort] : addresses) {
+        second.setServer(NETWORK_SERVER, address, badPort);
+        const CMessage notice = second.take().at(0);
+        EXPECT_EQ(notice, (CMessage{Reply::MSG_SERVER_ERROR, MSG_TYPE_STRING, notice.text()}));
+        EXPECT_EQ(log.lines().last(), "LAN SERVER ERROR: " + notice.text());
+    }
+    EXPECT_FALSE(CWirePeer(earlierPort).isConnected());
+    second.post(costsRequest());
+    EXPECT_THAT(second.received, ElementsAre(hasID(Reply::MSG_COST_GAMES)));
+}
+
+TEST_F(LanHost, StaysTheServerWhenTheChoiceOfAnotherIsUnreadable)
+{
+    host.setServer(7, LOOPBACK);
+    host.setServer(-1, LOOPBACK);
+    host.post(jsonRequest(Ask::MSG_SET_SERVER, {}));
+    host.post({Ask::MSG_SET_SERVER, MSG_TYPE_STRING, R"({"type":2})"});
+    host.post(costsRequest());
+    EXPECT_THAT(host.received, ElementsAre(hasID(Reply::MSG_COST_GAMES)));
+    CWirePeer newcomer(port);
+    EXPECT_TRUE(isServed(newcomer));
+}
+
+} // namespace
+} // namespace vesk

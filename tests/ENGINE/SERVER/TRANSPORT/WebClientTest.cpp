@@ -1,0 +1,156 @@
+#include "ENGINE/SERVER/TRANSPORT/Peers.h"
+#include "support/CLogCapture.h"
+#include "support/CManualClock.h"
+#include "support/web/CHttpServer.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+const CMessage FAILURE{Reply::MSG_SERVER_ERROR, MSG_TYPE_JSON,
+                       R"({"result":null,"errorMessage":"LANG_SERVER_MESSAGE","errorID":64})"};
+
+struct WebClient : testing::Test {
+    WebClient() { client.setServer(NETWORK_WEB, api.url("/vesk")); }
+
+    const CHttpExchange& nextExchange()
+    {
+        EXPECT_TRUE(waitUntil([&] { return api.exchanges().size() > seen; }));
+        return api.exchanges().at(seen++);
+    }
+
+    CManualClock clock;
+    CLogCapture log;
+    CHttpServer api;
+    std::size_t seen = 0;
+    CServerHalf client;
+};
+
+TEST_F(WebClient, PostsEachOperationToItsEndpoint)
+{
+    const CJsonObject payload{{"hid", "k"},       {"auth", R"({"hid":"a"})"},
+                              {"ownerID", 1},     {"userID", 2},
+                              {"gameID", 3},      {"gameType", 1},
+                              {"limit", 7},       {"card", 14},
+                              {"login", "l"},     {"password", "p"},
+                              {"fullName", "f"},  {"userName", "u"},
+                              {"image", "a+b/="}, {"msg", "Я & ты"}};
+    const std::tuple<int, std::string, std::string> rows[] = {
+        {20001, "checkAuth", "hid=a"},
+        {20002, "logout", "hid=k&userID=2"},
+        {20003, "signUp", "login=l&password=p"},
+        {20004, "register", "login=l&password=p&name=f"},
+        {20005, "createGame", "hid=k&ownerID=1&gameType=1"},
+        {20006, "listInvitingGames", "hid=k&ownerID=1"},
+        {20007, "invitePlayer", "hid=k&ownerID=1&gameID=3&userID=2"},
+        {20008, "removePlayer", "hid=k&ownerID=1&gameID=3&userID=2"},
+        {20009, "removeGame", "hid=k&ownerID=1&gameID=3"},
+        {20010, "startGame", "hid=k&ownerID=1&gameID=3"},
+        {20011, "gameSnapshot", "hid=k&userID=2&gameID=3"},
+        {20012, "distributionCards", "hid=k&ownerID=1&gameID=3"},
+        {20013, "requestCard", "hid=k&ownerID=1&gameID=3&userID=2"},
+        {20014, "gameAttack", "hid=k&gameID=3&userID=2&card=14"},
+        {20015, "attackNPC", "hid=k&ownerID=1&gameID=3&userID=2"},
+        {20016, "defendNPC", "hid=k&ownerID=1&gameID=3&userID=2"},
+        {20017, "gameDefend", "hid=k&gameID=3&userID=2&card=14"},
+        {20018, "callShiftUp", "hid=k&gameID=3&userID=2&card=14"},
+        {20021, "resetTrigger", "hid=k&gameID=3"},
+        {20022, "ratingList", "hid=k&limit=7"},
+        {20023, "listAvailableGames", "hid=k&userID=2"},
+        {20024, "joinGame", "hid=k&gameID=3&userID=2"},
+        {20025, "leftGame", "hid=k&userID=2&gameID=3"},
+        {20026, "leftGame", "hid=k&userID=2&gameID=0"},
+        {20028, "saveProfile", "hid=k&userID=2&image=a%2Bb%2F%3D&name=u"},
+        {20029, "deleteProfile", "hid=k&userID=2"},
+        {20031, "costGames", ""},
+        {20032, "listSavingGames", "hid=k&userID=1"},
+        {20033, "restoreGame", "hid=k&ownerID=1&gameID=3"},
+        {20034, "sendMessage", "hid=k&userID=2&gameID=3&msg=%D0%AF%20%26%20%D1%82%D1%8B"},
+        {20035, "chatMessages", "hid=k&gameID=3"},
+    };
+    const std::string query = "\\.json\\?" + std::to_string(clock.now().toMSecsSinceEpoch()) + "[0-9]{1,4}";
+    for (const auto& [msgID, endpoint, form] : rows) {
+        client.post(jsonRequest(msgID, payload));
+        const CHttpExchange& exchange = nextExchange();
+        EXPECT_THAT(exchange.target.toStdString(),
+                    MatchesRegex("/vesk/" + endpoint + "/" + std::to_string(seen) + query));
+        EXPECT_EQ(exchange.body.toStdString(), form) << endpoint;
+        EXPECT_EQ(exchange.method, "POST");
+        EXPECT_EQ(exchange.headers["pragma"], "no-cache");
+        EXPECT_EQ(exchange.headers["content-type"], "application/x-www-form-urlencoded");
+        exchange.answer("{}");
+        client.take();
+    }
+}
+
+TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
+{
+    const std::tuple<QByteArray, int, CMessage> answers[] = {
+        {R"({"errorID":40,"frameID":77,"msgID":10003,"errorMessage":"Я","result":{"a":[1]}})",
+         200,
+         {Reply::MSG_AUTH_RESPONSE, MSG_TYPE_JSON, R"({"result":{"a":[1]},"errorMessage":"Я","errorID":40})"}},
+        {R"({"msgID":"10002","result":true})",
+         500,
+         {Reply::MSG_NONE, MSG_TYPE_JSON, R"({"result":true,"errorMessage":null,"errorID":0})"}},
+        {"{}", 401, {0, MSG_TYPE_JSON, R"({"errorMessage":null,"errorID":0})"}},
+        {"", 200, FAILURE},
+        {"null", 200, FAILURE},
+        {"[1]", 200, FAILURE},
+        {"Warning: {hid:" + QByteArray(64, 'a') + "}", 200, FAILURE},
+    };
+    for (const auto& [body, status, reply] : answers) {
+        client.post(pollRequest(1));
+        nextExchange().answer(body, status);
+        EXPECT_THAT(client.take(), ElementsAre(reply)) << body.toStdString();
+    }
+    EXPECT_THAT(log.lines(),
+                ElementsAre("SERVER ERROR (MSG[10004]) ", "SERVER ERROR (MSG[10004]) null",
+                            "SERVER ERROR (MSG[10004]) [1]", "SERVER ERROR (MSG[10004]) Warning: {hid:...}"));
+}
+
+TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
+{
+    for (const QString& url : {QString("http://127.0.0.1:%1/").arg(freePort()), QString("file:///etc/"), QString()}) {
+        client.setServer(NETWORK_WEB, url);
+        client.post(costsRequest());
+        EXPECT_THAT(client.take(), ElementsAre(FAILURE)) << url;
+    }
+    clock.advance(1min);
+    EXPECT_THAT(log.lines(), testing::SizeIs(3));
+    EXPECT_EQ(log.lines().first(), "MSG[10019] Connection refused");
+}
+
+TEST_F(WebClient, AsksAgainHoweverManyExchangesHangAndPassesOnOneAnswer)
+{
+    client.post(pollRequest(1));
+    client.post({Ask::MSG_PING, MSG_TYPE_STRING, ""});
+    client.post(pollRequest(3));
+    const CHttpExchange& first = nextExchange();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        clock.advance(10s);
+        EXPECT_TRUE(nextExchange().target.startsWith("/vesk/gameSnapshot/1.json"));
+    }
+
+    api.exchanges().back().answer(R"({"msgID":1})");
+    EXPECT_THAT(client.take(2), ElementsAre(hasID(1), CMessage{Reply::MSG_PONG, MSG_TYPE_JSON,
+                                                               R"({"result":null,"errorMessage":"","errorID":0})"}));
+    EXPECT_TRUE(nextExchange().target.startsWith("/vesk/gameSnapshot/3.json"));
+
+    first.answer(R"({"msgID":1})");
+    nextExchange().answer(R"({"msgID":3})");
+    EXPECT_THAT(client.take(), ElementsAre(hasID(3)));
+}
+
+TEST_F(WebClient, ANewAddressDropsWhatWaits)
+{
+    client.post(pollRequest(1));
+    nextExchange();
+    client.setServer(NETWORK_WEB, api.url("/other/"));
+    client.post(pollRequest(1));
+    EXPECT_TRUE(nextExchange().target.startsWith("/other/gameSnapshot/2.json"));
+}
+
+} // namespace
+} // namespace vesk

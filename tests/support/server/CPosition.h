@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ENGINE/SERVER/RULES/CServerGameModel.h"
+
+#include <QStringList>
+
+namespace vesk {
+
+/// "6S", "10H", "QD", "AC"; the empty text is no card.
+CPlayingCard cardNamed(const QString& name);
+QString nameOf(const CPlayingCard& card);
+/// In hand order: "6S 10H".
+QString handText(const CGamePlayer& player);
+/// In the form of CPosition::table.
+QString tableText(const CGameDesktop& desktop);
+
+/// A moment of a game, written down. Cards that it does not name have been beaten off.
+///
+///     CPosition{.hands = {"6S 7S", "8S AH"}, .table = "6C/9C 9D", .pack = 10}
+struct CPosition {
+    int gameType = CGameModel::GAME_THROWUP;
+    QStringList hands;    ///< by seat
+    QString table = {};   ///< slot by slot; a beaten card is followed by "/" and the card on it
+    int pack = 0;         ///< the cards left to deal, the trump included: the first in suit order that are nowhere else
+    QString trump = "6H"; ///< the pack's last card; with an empty pack it only names the suit
+    int attacker = 0;
+    int defender = 1;
+    /// While it is STATUS_PLAYING the defender is to act if a card lies open, and otherwise the attacker.
+    CGameModel::Status status = CGameModel::STATUS_PLAYING;
+    int round = 1;
+
+    /// With the marks and the playable cards that the server would have set. Without `seats` the ids are 1, 2, ...
+    CServerGameModel game(std::vector<CGamePlayer> seats = {}) const;
+};
+
+} // namespace vesk

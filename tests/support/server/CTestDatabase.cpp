@@ -1,0 +1,55 @@
+#include "support/server/CTestDatabase.h"
+
+#include "ENGINE/SERVER/LOCAL/CLocalAccounts.h"
+#include "ENGINE/SERVER/LOCAL/CLocalSavedGames.h"
+
+#include <QDir>
+
+namespace vesk {
+
+CTestDatabase::CTestDatabase(const QString& folder)
+{
+    QDir().mkpath(folder);
+    _store.open(folder);
+}
+
+int CTestDatabase::addUser(const QString& login, const QString& password, const QString& name) const
+{
+    CLocalAccounts(_store).registerUser(login, password, name);
+    return userID(login);
+}
+
+int CTestDatabase::userID(const QString& login) const
+{
+    return db().select("SELECT id FROM users WHERE login = :login", {{":login", login}}).at(0).integer("id");
+}
+
+int CTestDatabase::plantGame(const std::vector<int>& userIDs, const CPosition& position) const
+{
+    const CLocalGames games(_store);
+    const int gameID = games.add(userIDs.at(0), position.game());
+    for (const int userID : userIDs)
+        games.addPlayer(gameID, userID, CGamePlayer::STATUS_GAMING);
+    replaceGame(gameID, position);
+    return gameID;
+}
+
+int CTestDatabase::plantSavedGame(const std::vector<int>& userIDs, const CPosition& position) const
+{
+    const int gameID = plantGame(userIDs, position);
+    CLocalSavedGames(_store).leave(gameID, userIDs.at(0));
+    return gameID;
+}
+
+void CTestDatabase::replaceGame(int gameID, const CPosition& position) const
+{
+    const CLocalGames games(_store);
+    games.save({.id = gameID, .snapshot = {}}, position.game(games.players(gameID)));
+}
+
+CServerGameModel CTestDatabase::storedGame(int gameID) const
+{
+    return CLocalGames(_store).find(gameID).value().game();
+}
+
+} // namespace vesk
