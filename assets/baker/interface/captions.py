@@ -27,6 +27,7 @@ STYLES = {
     "lead": Style(SERIF_BOLD, 15, INK, 20, 14.5),
     "accent": Style(SERIF_BOLD, 15, CLARET, 20, 14.5),
     "label": Style(SANS_BOLD, 14, INK, 18, 13.5),
+    "tally": Style(SANS_BOLD, 14, INK, 16, 12),
     "message": Style(SANS, 15, INK, 19, 14),
     "question": Style(SERIF_BOLD, 18, INK, 27, 21),
     "note": Style(SANS, 13, SEPIA, 17, 12.5),
