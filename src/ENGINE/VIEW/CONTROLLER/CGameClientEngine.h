@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ENGINE/PROTOCOL/CGameEngine.h"
+#include "ENGINE/VIEW/CONTROLLER/CAccountControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CChatControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/VIEW/CONTROLLER/CConnectionControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CFailureControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CLobbyControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CPlayControl.h"
+#include "ENGINE/VIEW/CONTROLLER/CPreferenceControl.h"
+
+namespace vesk {
+
+/// The client's controller. Screens and overlays only report what has happened, and the server only answers; this
+/// hands each report and each reply to the part whose job it is.
+class CGameClientEngine : public CGameEngine {
+    Q_OBJECT
+
+public:
+    static constexpr auto AUTHOR_WWW = "https://vesk.example/";
+
+    /// Builds the screens on `stage` and fades the welcome screen in.
+    CGameClientEngine(CStage& stage, CCookie& cookie, const QString& dataFolder, CPost postServerMessage);
+
+    const CClientState& client() const { return _client; }
+
+    void setReady(bool ready) override;
+    void parseMessage(const CMessage& message) override;
+    void postMessage(const CMessage& message) override;
+
+    /// Hides the window, leaves the user's games and quits a second later, when the server has heard of it.
+    void onApplicationExitEvent();
+
+Q_SIGNALS:
+    /// The application is to end now.
+    void quit();
+
+private:
+    void onResult(int msgID, const std::optional<QString>& result);
+    void onGameScreenChangeEvent(CGameScreenObject& screen);
+    void onScreenReady(CGameScreenObject& screen);
+    void onPlayerInfo(const CGameScreenObject& screen);
+    void onMainMenu(const CGameScreenObject& screen);
+    void onTopMenuChangeEvent();
+    void onDialogExitChangeEvent();
+    void goHome();
+
+    CPost _postServerMessage;
+    CClientState _client;
+    CPreferenceControl _preferences{_client};
+    CConnectionControl _connection{_client};
+    CAccountControl _account{_client};
+    CLobbyControl _lobby{_client};
+    CPlayControl _play{_client};
+    CChatControl _chat{_client};
+    CFailureControl _failures{_client, _lobby};
+    bool _ready = false;
+    bool _exiting = false;
+};
+
+} // namespace vesk

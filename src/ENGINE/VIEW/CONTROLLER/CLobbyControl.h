@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+namespace vesk {
+
+struct CClientState;
+
+/// The three roads to the game screen: creating a game, joining one and continuing a saved one.
+class CLobbyControl : public QObject {
+public:
+    explicit CLobbyControl(CClientState& client);
+
+    void openCreateGame();
+    void createGame(int gameType);
+    void toggleInvited();
+    void startGame();
+    void onCreatedGame(const QString& result);
+    void onPolledNewGame(const QString& result);
+
+    void openJoinToGame();
+    void toggleJoined();
+    void onListAvailableGames(const QString& result);
+
+    void onListSavingGames(const QString& result);
+
+    /// A game was started or restored.
+    void onStartedGame(const QString& result);
+
+    /// Gives up the game that the current screen is about.
+    void leaveShownGame();
+
+    /// Gives up every game that is still being polled.
+    void leavePolledGames();
+
+    /// Whether a screen waits, disabled, for the reply to its create or start request.
+    bool waiting() const { return _waiting; }
+
+    /// Ends that wait, and gives the screen back to the user.
+    void stopWaiting();
+
+    /// Tells the user that the request has failed.
+    void fail();
+
+private:
+    void wait();
+    void enterGame(const QString& snapshot);
+
+    CClientState& _client;
+    bool _waiting = false;
+};
+
+} // namespace vesk

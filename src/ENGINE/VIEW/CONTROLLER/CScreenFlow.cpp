@@ -1,0 +1,80 @@
+#include "ENGINE/VIEW/CONTROLLER/CScreenFlow.h"
+
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
+#include "PLATFORM/CClock.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr double OPACITY_PER_SECOND = 2.4;
+constexpr int FADE_STEPS = static_cast<int>(CClock::FRAME_RATE / OPACITY_PER_SECOND);
+
+} // namespace
+
+void CScreenFlow::doChangeGameScreen(CGameScreenObject* screen)
+{
+    if (!screen || _errorBox.visible())
+        return;
+    if (_phase == Phase::FADE_IN) {
+        _next = screen;
+    } else if (screen != _curr) {
+        fadeOutFor(screen);
+    } else if (_phase == Phase::FADE_OUT) {
+        // Turning back counts as coming from the screen given up, so a back step that was begun can be made again.
+        _prev = std::exchange(_next, _curr);
+        _phase = Phase::FADE_IN;
+    }
+}
+
+void CScreenFlow::enableCurrent()
+{
+    if (_curr && !changing())
+        _curr->setEnabled(true);
+}
+
+void CScreenFlow::animateFadeChangeGameScreens()
+{
+    if (!changing())
+        return;
+    if (_phase == Phase::FADE_OUT && _level == 0)
+        swap();
+    else if (_phase == Phase::FADE_IN && _level == FADE_STEPS)
+        finish();
+    else
+        _level += _phase == Phase::FADE_IN ? 1 : -1;
+    _curr->setOpacity(static_cast<qreal>(_level) / FADE_STEPS);
+}
+
+void CScreenFlow::fadeOutFor(CGameScreenObject* screen)
+{
+    _next = screen;
+    _phase = Phase::FADE_OUT;
+    if (_curr)
+        _curr->setEnabled(false);
+}
+
+void CScreenFlow::swap()
+{
+    _prev = _curr;
+    if (_prev) {
+        _prev->hide();
+        _prev->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
+    }
+    _curr = _next;
+    _phase = Phase::FADE_IN;
+    _curr->setEnabled(false);
+    _curr->show();
+}
+
+void CScreenFlow::finish()
+{
+    _phase = Phase::STILL;
+    _curr->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_READY);
+    if (_next == _curr)
+        _curr->setEnabled(true);
+    else
+        fadeOutFor(_next);
+}
+
+} // namespace vesk

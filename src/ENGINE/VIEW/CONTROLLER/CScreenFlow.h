@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ENGINE/VIEW/CGameScreenObject.h"
+
+namespace vesk {
+
+/// Shows one screen at a time: fades it out, tells it that it sleeps, fades the next one in and tells that one that
+/// it is ready. Whenever a request comes, no screen is left half faded or disabled.
+class CScreenFlow {
+public:
+    /// No change is accepted while `errorBox` is shown.
+    explicit CScreenFlow(const CNode& errorBox)
+        : _errorBox(errorBox)
+    {}
+
+    /// The screen that is shown, also while it fades in or out; null before the first frame.
+    CGameScreenObject* current() const { return _curr; }
+    bool shows(const CGameScreenObject* screen) const { return _curr == screen; }
+
+    /// The screen from which the current one was reached.
+    CGameScreenObject* previous() const { return _prev; }
+
+    bool changing() const { return _phase != Phase::STILL; }
+
+    /// The newest request counts; during a fade-in it waits for that to end. Null is ignored.
+    void doChangeGameScreen(CGameScreenObject* screen);
+
+    /// Gives the current screen back to the user, unless it is fading.
+    void enableCurrent();
+
+    /// One frame of the change, if one is running.
+    void animateFadeChangeGameScreens();
+
+private:
+    enum class Phase { STILL, FADE_OUT, FADE_IN };
+
+    void fadeOutFor(CGameScreenObject* screen);
+    void swap();
+    void finish();
+
+    const CNode& _errorBox;
+    CGameScreenObject* _curr = nullptr;
+    CGameScreenObject* _prev = nullptr;
+    CGameScreenObject* _next = nullptr;
+    Phase _phase = Phase::STILL;
+    int _level = 0; ///< the current screen's opacity, in steps of the fade
+};
+
+} // namespace vesk

@@ -1,0 +1,203 @@
+#include "LIB/WIDGETS/CSimpleRadioButton.h"
+#include "support/app/CAppTest.h"
+
+namespace vesk {
+namespace {
+
+using enum CServerMessage::ID;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Games : public CSignedInTest {
+protected:
+    static void say(CTestApp& speaker, const QString& line)
+    {
+        speaker.user().fill(find<CMirroredEdit>(*speaker.overlays().chat), line);
+        speaker.user().key(Qt::Key_Return);
+    }
+
+    void expectSavedGameAfterRestart()
+    {
+        const int gameID = app.client().game.gameID();
+        app.start();
+        app.press("RImageButtonMainMenu");
+        app.press("RImageButtonContinue");
+        app.press("RImageButtonGameA");
+        EXPECT_EQ(app.screenName(), "GAME_SCREEN_GAME");
+        EXPECT_EQ(app.client().game.gameID(), gameID);
+    }
+};
+
+TEST_F(Games, EveryMoveFollowsATriggerResetAndOnlyThoseOfNpcsShowNoSpinner)
+{
+    const std::tuple<int, int, const char*, bool> moves[] = {
+        {EVENT_BEATOFF, MSG_ATTACK, "card", true},
+        {EVENT_TAKE_CARDS, MSG_STRIKEOFF, "card", true},
+        {EVENT_REQUEST_DEAL, MSG_REQUEST_DEAL, "ownerID", true},
+        {EVENT_REQUEST_CARD, MSG_REQUEST_CARD, "ownerID", true},
+        {EVENT_ATTACK, MSG_ATTACK, "card", true},
+        {EVENT_REQUEST_NPC_ATTACK, MSG_REQUEST_NPC_ATTACK, "ownerID", false},
+        {EVENT_REQUEST_NPC_DEFEND, MSG_REQUEST_NPC_DEFEND, "ownerID", false},
+        {EVENT_STRIKEOFF, MSG_STRIKEOFF, "card", true},
+        {EVENT_SHIFTUP, MSG_SHIFTUP, "card", true},
+    };
+    app.startGame(CGameModel::GAME_SHIFTUP);
+    EXPECT_EQ(app.stage().windowTitle(), "The card game «Vesk»  - shifted up a call.");
+    for (const auto& [eventID, request, member, spinner] : moves) {
+        app.server().reply(CClientMessage::MSG_GAME_SNAPSHOT, nullptr);
+        app.server().takeIDs();
+        app.screens().game->setEventID(eventID);
+        EXPECT_THAT(app.server().takeIDs(), ElementsAre(MSG_TRIGGER_RESET, request));
+        EXPECT_TRUE(app.server().last(request).findInteger(member)) << eventID;
+        EXPECT_EQ(app.overlays().preloader->visible(), spinner) << eventID;
+    }
+}
+
+TEST_F(Games, AGameInWhichTheUserOnlyTakesAndPassesEndsInTheRating)
+{
+    app.startGame();
+    const auto shown = [&](const char* button) { return !findShown<CSimpleButton>(app.screen(), button).isEmpty(); };
+    for (int turn = 0; turn < 1000 && !shown("RImageButtonOk"); ++turn) {
+        world.run(1s);
+        if (shown("RImageButtonTakeCards"))
+            app.click("RImageButtonTakeCards");
+        else if (shown("RImageButtonBeatOff"))
+            app.click("RImageButtonBeatOff");
+        else if (app.client().game.gameAttackerID() == app.client().userID())
+            app.user().drag({300, 360}, {300, 220});
+    }
+    app.server().takeIDs();
+    app.press("RImageButtonOk");
+    world.run(2s);
+    EXPECT_THAT(app.server().takeIDs(), ElementsAre(MSG_CHECK_AUTH, MSG_RATING_LIST));
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_RATING");
+    EXPECT_EQ(app.client().auth.data().stats.at(0).gamesEnded, 1);
+}
+
+TEST_F(Games, HomeGivesUpTheGameOfEachScreenAndStopsItsPoll)
+{
+    const std::tuple<std::function<void()>, int, int> cases[] = {
+        {[&] { app.createGame(); }, MSG_REMOVE_GAME, MSG_REMOVE_GAME},
+        {[&] { app.openJoinScreen(); }, MSG_LEAVE_ALL_GAMES, MSG_LEAVE_ALL_GAMES},
+        {[&] { app.startGame(); }, MSG_LEAVE_ALL_GAMES, MSG_LEAVE_GAME},
+    };
+    for (const auto& [enter, atOnce, whenHome] : cases) {
+        enter();
+        app.server().takeIDs();
+        app.choose(ID_MENUITEM_HOME);
+        world.run(3s);
+        auto requests = app.server().takeIDs();
+        std::erase_if(requests, [](int id) {
+            return id == MSG_LIST_OWNER_INVITING_GAMES || id == MSG_LIST_AVAILABLE_GAMES || id == MSG_GAME_SNAPSHOT;
+        });
+        EXPECT_THAT(requests, ElementsAre(atOnce, MSG_CLEANUP, whenHome, MSG_LIST_SAVING_GAMES));
+        world.run(1s);
+        EXPECT_THAT(app.server().takeIDs(), IsEmpty());
+        app.press("RImageButtonMainMenu");
+    }
+    expectSavedGameAfterRestart();
+}
+
+TEST_F(Games, EveryWayOutLeavesTheGameAndQuitsASecondLater)
+{
+    const std::function<void()> waysOut[] = {
+        [&] {
+            app.choose(ID_MENUITEM_EXIT);
+            app.server().takeIDs();
+            app.click("RImageButtonExit");
+        },
+        [&] { app.closeWindow(); },
+        [&] { Q_EMIT world.lifeCycle.exiting(); },
+    };
+    app.startGame();
+    for (const auto& exit : waysOut) {
+        app.stage().show();
+        app.server().takeIDs();
+        exit();
+        EXPECT_FALSE(app.stage().isVisible());
+        EXPECT_THAT(world.audio.playing().filter("RMusic"), IsEmpty());
+        world.run(999ms);
+        app.closeWindow();
+        EXPECT_FALSE(app.hasQuit());
+        world.run(1ms);
+        EXPECT_TRUE(app.hasQuit());
+        EXPECT_THAT(app.server().takeIDs(), ElementsAre(MSG_CLEANUP, MSG_LEAVE_ALL_GAMES));
+        expectSavedGameAfterRestart();
+    }
+}
+
+TEST_F(Games, ExitCanBeCancelledRemovesAWaitingGameAndAsksNobodyWhoIsSignedOut)
+{
+    app.createGame();
+    app.choose(ID_MENUITEM_EXIT);
+    app.press("RImageButtonCancel");
+    world.run(2s);
+    EXPECT_FALSE(app.overlays().dialogExit->visible() || app.hasQuit());
+    app.server().takeIDs();
+    app.closeWindow();
+    EXPECT_THAT(app.server().takeIDs(), ElementsAre(MSG_CLEANUP, MSG_REMOVE_GAME));
+
+    app.start();
+    app.choose(ID_MENUITEM_EXIT);
+    EXPECT_TRUE(app.hasQuit());
+}
+
+TEST_F(Games, AGuestJoinsOverTheLanIsTakenIntoTheGameAndChatsInIt)
+{
+    CTestApp guest(world);
+    guest.start();
+    guest.connectTo(app);
+    guest.registerUser("zzz");
+    app.createGame();
+    guest.openJoinScreen();
+    world.run(2s);
+    guest.toggle(EVENT_SELECT_GAME);
+    world.run(2s);
+    app.click("RImageButtonPrevA");
+    ASSERT_EQ(app.screens().recruit->currentPlayerID(), guest.client().userID());
+    app.acceptCandidates(1);
+    app.press("RImageButtonGameA");
+    guest.waitFor(guest.screens().game);
+
+    app.choose(ID_MENUITEM_CHAT);
+    guest.choose(ID_MENUITEM_CHAT);
+    say(guest, "hello");
+    world.run(2s);
+    EXPECT_THAT(shownTexts(*app.overlays().chat), ElementsAre("zzz: hello"));
+    EXPECT_EQ(guest.server().last(MSG_CHAT_MESSAGE).integer("gameID"), app.client().game.gameID());
+}
+
+TEST_F(Games, TheChatEndsWithItsUserAndStartsAfreshOnAnotherServer)
+{
+    app.choose(ID_MENUITEM_CHAT);
+    say(app, "one");
+    say(app, "two");
+    world.run(1s);
+    EXPECT_EQ(app.server().last(MSG_CHAT_MESSAGE).findInteger("gameID"), 0);
+
+    CTestApp host(world);
+    host.start();
+    app.choose(ID_MENUITEM_HOME);
+    app.press("RImageButtonClose");
+    app.choose(ID_MENUITEM_CHAT);
+    EXPECT_THAT(shownTexts(*app.overlays().chat), ElementsAre("anna: two", "anna: one"));
+    app.choose(ID_MENUITEM_NETWORK);
+    app.user().click(findAll<CSimpleRadioButton>(app.screen()).at(CGameNetworkDef::NETWORK_CLIENT));
+    app.fill("RImageLabelRemoteAddress", QString("127.0.0.1:%1").arg(host.port()));
+    // The chat's band covers the middle of OK.
+    app.user().click({300, 360});
+    app.settle();
+    app.server().takeIDs();
+    world.run(3s);
+    EXPECT_FALSE(app.overlays().chat->visible());
+    EXPECT_THAT(app.server().takeIDs(), IsEmpty());
+
+    app.registerUser("boris");
+    app.choose(ID_MENUITEM_CHAT);
+    say(app, "new");
+    world.run(2s);
+    EXPECT_THAT(shownTexts(*app.overlays().chat), ElementsAre("boris: new"));
+}
+
+} // namespace
+} // namespace vesk

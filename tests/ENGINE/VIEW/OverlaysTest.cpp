@@ -1,0 +1,111 @@
+#include "ENGINE/MODEL/Lists.h"
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
+#include "ENGINE/VIEW/CGameChatBox.h"
+#include "ENGINE/VIEW/CGameChatBoxItem.h"
+#include "ENGINE/VIEW/CMessageErrorBox.h"
+#include "LIB/CStringUtils.h"
+#include "LIB/LANG.h"
+#include "LIB/WIDGETS/CSimpleButton.h"
+#include "support/scene/CReports.h"
+#include "support/scene/CStageTest.h"
+
+namespace vesk {
+namespace {
+
+using enum CGameEngineEvent::ID;
+using testing::ElementsAre;
+
+class ChatBox : public CStageTest {
+protected:
+    ChatBox() { chat->show(); }
+
+    CChatMessageEntity line(int id, int secondsFromNow = 0) const
+    {
+        return {id, 1, "Anna", "", QString::number(id), clock.now().addSecs(secondsFromNow)};
+    }
+
+    void receive(const std::vector<CChatMessageEntity>& lines)
+    {
+        chat->setMessagesA(CStringUtils::join(lines, LIST_SEPARATOR, &CChatMessageEntity::serialize));
+    }
+
+    CGameChatBox* chat = root.add<CGameChatBox>();
+};
+
+TEST_F(ChatBox, KeepsTheFiveNewestLinesSinceItMetTheServer)
+{
+    receive({line(12), line(11), line(10, -1)});
+    chat->setMessagesA("damaged");
+    chat->setMessagesA({});
+    EXPECT_THAT(shownTexts(*chat), ElementsAre("Anna: 12", "Anna: 11"));
+
+    receive({line(16), line(15), line(14), line(13), line(12), line(11)});
+    EXPECT_THAT(shownTexts(*chat), ElementsAre("Anna: 16", "Anna: 15", "Anna: 14", "Anna: 13", "Anna: 12"));
+    const CNode* oldest = findAll<CGameChatBoxItem>(*chat).last();
+    EXPECT_EQ(oldest->scenePos(), QPointF(10, 330));
+    EXPECT_DOUBLE_EQ(oldest->opacity(), 0.4);
+    EXPECT_NE(root.nodeAt({590, 321}), nullptr);
+    EXPECT_EQ(root.nodeAt({590, 319}), nullptr);
+}
+
+TEST_F(ChatBox, ShowsMarkupAsItWasTypedAndNamesInTheUsersLanguage)
+{
+    receive({{1, 1, "ru|Иван||en|<i>%2", "", "<b>1 & \"2\"</b>"}});
+    EXPECT_THAT(shownTexts(*chat), ElementsAre("<i>%2: <b>1 & \"2\"</b>"));
+}
+
+TEST_F(ChatBox, EnterAndSendReportTheLineAndTypingGoesOnAfterEither)
+{
+    QStringList sent;
+    QObject::connect(chat, &CComponent::changed, [&] {
+        EXPECT_EQ(chat->eventID(), EVENT_CHAT_MESSAGE);
+        sent.append(chat->message());
+        chat->cleanup();
+    });
+    user.type(" one ");
+    user.key(Qt::Key_Return);
+    user.type("two");
+    user.click({545, 420});
+    user.type("three");
+    user.key(Qt::Key_Return);
+    user.click({545, 420});
+    EXPECT_THAT(sent, ElementsAre(" one ", "two", "three", ""));
+}
+
+using ErrorBox = CStageTest;
+
+TEST_F(ErrorBox, ShowsThePresetOfAnIdOverEverythingAndAnswersWithIt)
+{
+    struct Case {
+        const char* language;
+        int eventID;
+        const char* picture;
+        qreal top;
+        int answer;
+    };
+    const Case cases[] = {
+        {"en", EVENT_SERVER_UNAVAILABLE, "RImageMessageServerUnavailable_EN", 0, EVENT_SERVER_UNAVAILABLE},
+        {"en", EVENT_ERROR_NETWORK_ID, "RImageMessageServerError_EN", 0, EVENT_AUTH_ERROR_CUSTOM},
+        {"en", EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_EN", 0, EVENT_AUTH_ERROR_DATA},
+        {"ru", EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_RU", -8, EVENT_AUTH_ERROR_DATA},
+    };
+    for (const Case& each : cases) {
+        LANG::load(each.language);
+        auto* box = root.add<CMessageErrorBox>();
+        root.add<CShapeNode>(AREA, Qt::white);
+        CReports reports(box);
+        for (int eventID = EVENT_NONE; eventID <= EVENT_EXIT; ++eventID)
+            box->setMessage(eventID);
+        box->showMessage(each.eventID);
+
+        const CPictureNode* message = findAll<CPictureNode>(*box).at(1);
+        EXPECT_EQ(message->picture().name(), each.picture);
+        EXPECT_EQ(message->y(), each.top);
+        EXPECT_TRUE(box->isAncestorOf(root.nodeAt({1, 1})));
+        user.click(find<CSimpleButton>(*box));
+        EXPECT_THAT(reports.take(), ElementsAre(each.answer));
+    }
+}
+
+} // namespace
+} // namespace vesk
