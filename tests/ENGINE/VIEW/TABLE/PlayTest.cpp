@@ -1,0 +1,150 @@
+#include "ENGINE/PROTOCOL/CServerMessage.h"
+#include "ENGINE/VIEW/CGameDialog.h"
+#include "ENGINE/VIEW/TABLE/CGameScreenGame.h"
+#include "support/app/CAppTest.h"
+#include "support/server/CTestDatabase.h"
+#include "support/table/Snapshots.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr QPointF TABLE(300, 220);
+
+/// A user at the table of a whole application, against an NPC of its real server.
+class Play : public CSignedInTest {
+protected:
+    /// Starts a game, puts it into `position`, and waits until that is on screen.
+    void begin(const CPosition& position)
+    {
+        app.startGame(position.gameType);
+        _database.emplace(app.dataFolder());
+        _gameID = _database->number("SELECT max(id) AS n FROM games");
+        // Long enough for the request that ends the shuffle to have been and gone.
+        app.server().lost.insert(CServerMessage::MSG_REQUEST_DEAL);
+        world.run(7s);
+        replace(position);
+        app.server().lost.clear();
+    }
+
+    void replace(const CPosition& position)
+    {
+        _database->replaceGame(_gameID, position);
+        world.run(1s);
+    }
+
+    /// The server takes no move while the game's trigger is set.
+    void refuseMoves()
+    {
+        _database->db().execute("UPDATE games SET action_trigger = 1");
+        app.server().lost.insert(CServerMessage::MSG_TRIGGER_RESET);
+    }
+
+    CGamePlayerView& hand() const { return *find<CGamePlayerView>(app.screen()); }
+    void play(const QString& card, QPointF to = TABLE) { app.user().drag(gripOf(hand(), card), to); }
+    bool showsDialog() const { return !findShown<CGameDialog>(app.screen()).isEmpty(); }
+
+    /// The table as the server has it.
+    QString stored() const { return tableText(_database->storedGame(_gameID).desktop); }
+
+    /// Waits until the user is to move with `cards` on the table.
+    testing::AssertionResult usersTurnWith(const QString& cards)
+    {
+        const auto shown = [this] { return shownCards(*find<CGameDesktopView>(app.screen())); };
+        if (world.runUntil([&] { return shown() == cards && shownTexts(app.screen()).contains("Your call."); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << shown() << "; " << shownTexts(app.screen()).join(", ");
+    }
+
+private:
+    std::optional<CTestDatabase> _database;
+    int _gameID = 0;
+};
+
+} // namespace
+
+TEST_F(Play, AttacksThrowsInAndBeatsOff)
+{
+    begin({.hands = {"6S 7D AC KC", "7S 8D 9C AH"}});
+    play("6S", {300, 100});
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(shownCards(hand()), "6S KC AC 7D");
+
+    play("6S");
+    EXPECT_EQ(stored(), "6S");
+    ASSERT_TRUE(usersTurnWith("6S 7S"));
+    play("AC");
+    play("7D");
+    EXPECT_EQ(stored(), "6S/7S 7D");
+    ASSERT_TRUE(usersTurnWith("6S 7S 7D 8D"));
+
+    app.click("RImageButtonBeatOff");
+    ASSERT_TRUE(usersTurnWith("9C"));
+    EXPECT_EQ(shownCards(hand()), "KC AC");
+}
+
+TEST_F(Play, BeatsAndThenTakes)
+{
+    begin({.hands = {"9S 6D 7D", "9C AD KD"}, .table = "8S", .attacker = 1, .defender = 0});
+    play("9S");
+    EXPECT_EQ(stored(), "8S/9S");
+    ASSERT_TRUE(usersTurnWith("8S 9S 9C"));
+
+    app.click("RImageButtonTakeCards");
+    EXPECT_TRUE(world.runUntil([&] { return shownCards(hand()) == "8S 9S 9C 6D 7D"; })) << shownCards(hand());
+}
+
+TEST_F(Play, TransfersAndAsksWhenTheCardCouldAlsoBeat)
+{
+    const CPosition attacked{.gameType = CGameModel::GAME_SHIFTUP,
+                             .hands = {"8D 8H 6C", "AD KD QD"},
+                             .table = "8S",
+                             .attacker = 1,
+                             .defender = 0};
+    begin(attacked);
+    play("8D");
+    EXPECT_FALSE(showsDialog());
+    EXPECT_EQ(stored(), "8S 8D");
+
+    for (const auto& [button, table] :
+         {std::pair("RImageButtonShiftUp", "8S 8H"), std::pair("RImageButtonStrikeOff", "8S/8H")}) {
+        replace(attacked);
+        play("8H");
+        world.run(2s);
+        EXPECT_EQ(stored(), "8S");
+        app.click(button);
+        EXPECT_FALSE(showsDialog());
+        EXPECT_EQ(stored(), table);
+    }
+}
+
+TEST_F(Play, DragOutlastsSnapshots)
+{
+    begin({.hands = {"AC 6S 7D", "7S 8D 9C"}});
+    app.user().press(gripOf(hand(), "6S"));
+    app.user().move(TABLE);
+    world.run(3s);
+    EXPECT_EQ(shownCards(hand()), "AC 7D 6S");
+
+    app.user().release(TABLE);
+    EXPECT_EQ(stored(), "6S");
+}
+
+TEST_F(Play, UserPlaysAgainAfterARefusedMove)
+{
+    // With the hand in suit order and the drag outlasting a poll, no later snapshot differs from the one on show.
+    begin({.hands = {"6S AC 7D", "7S 8D 9C"}});
+    app.user().press(gripOf(hand(), "6S"));
+    world.run(2s);
+    refuseMoves();
+    app.user().release(TABLE);
+    EXPECT_EQ(app.server().last(CServerMessage::MSG_ATTACK).integer("card"), cardNamed("6S").hash());
+    EXPECT_EQ(stored(), "");
+
+    app.server().lost.clear();
+    world.run(1s);
+    play("7D");
+    EXPECT_EQ(stored(), "7D");
+}
+
+} // namespace vesk
