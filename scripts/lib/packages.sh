@@ -4,14 +4,20 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qtkeychain-qt6-dev
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qtkeychain-qt6-dev libsecret-1-0
     libsqlitecpp-dev libsqlite3-dev 'libboost-json1.81-dev|libboost-json-dev' zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good ca-certificates openssl
     fonts-liberation fonts-dejavu-core fonts-paratype
 )
 
-CI_PACKAGES=(clang-format xvfb xauth xdotool openbox wmctrl imagemagick sqlite3)
+# For driving the real program in a window, and listening to it.
+WINDOW_PACKAGES=(xvfb xdotool openbox wmctrl imagemagick sqlite3 pulseaudio pulseaudio-utils)
+
+LINT_PACKAGES=(clang-format)
+
+# A clang before 16 cannot compile the ranges of libstdc++.
+FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 
 BAKE_PACKAGES=(
     python3 python3-pil python3-numpy python3-fonttools librsvg2-bin

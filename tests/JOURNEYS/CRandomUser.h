@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/app/CTestApp.h"
+
+#include <QHash>
+
+namespace vesk {
+
+/// Presses, drags and types at random, whether or not the application is ready for it.
+class CRandomUser {
+public:
+    explicit CRandomUser(CTestApp& app)
+        : _app(app)
+    {}
+
+    void act();
+
+private:
+    void useControl();
+    void useTopMenu();
+    void play();
+    void usePointer();
+    void useKeys();
+
+    CTestApp& _app;
+    /// How often it has used each control. It prefers the rarer ones, which is what takes it to every screen.
+    QHash<QString, int> _uses;
+};
+
+} // namespace vesk
