@@ -47,7 +47,8 @@ protected:
     void expectBreak(CTestApp& stayer, const QString& leaver)
     {
         playUntil(world, {&stayer}, [&] { return CSimulatedPlayer(stayer).finished(); });
-        EXPECT_THAT(shownPictures(*find<CGameDialogGameBreak>(stayer.screen())), Contains(leaver));
+        // The dialog writes names in capitals.
+        EXPECT_THAT(shownPictures(*find<CGameDialogGameBreak>(stayer.screen())), Contains(leaver.toUpper()));
         stayer.click("RImageButtonOk");
         stayer.waitFor(stayer.screens().rating);
     }

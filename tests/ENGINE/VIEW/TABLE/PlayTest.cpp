@@ -2,7 +2,7 @@
 #include "ENGINE/VIEW/CGameDialog.h"
 #include "ENGINE/VIEW/TABLE/CGameScreenGame.h"
 #include "support/app/CAppTest.h"
-#include "support/server/CTestDatabase.h"
+#include "support/table/CArrangedGame.h"
 #include "support/table/Snapshots.h"
 
 namespace vesk {
@@ -18,25 +18,16 @@ protected:
     void begin(const CPosition& position)
     {
         app.startGame(position.gameType);
-        _database.emplace(app.dataFolder());
-        _gameID = _database->number("SELECT max(id) AS n FROM games");
-        // Long enough for the request that ends the shuffle to have been and gone.
-        app.server().lost.insert(CServerMessage::MSG_REQUEST_DEAL);
-        world.run(7s);
-        replace(position);
-        app.server().lost.clear();
+        _game.emplace(world, app);
+        _game->replace(position);
     }
 
-    void replace(const CPosition& position)
-    {
-        _database->replaceGame(_gameID, position);
-        world.run(1s);
-    }
+    void replace(const CPosition& position) { _game->replace(position); }
 
     /// The server takes no move while the game's trigger is set.
     void refuseMoves()
     {
-        _database->db().execute("UPDATE games SET action_trigger = 1");
+        _game->database().db().execute("UPDATE games SET action_trigger = 1");
         app.server().lost.insert(CServerMessage::MSG_TRIGGER_RESET);
     }
 
@@ -45,7 +36,7 @@ protected:
     bool showsDialog() const { return !findShown<CGameDialog>(app.screen()).isEmpty(); }
 
     /// The table as the server has it.
-    QString stored() const { return tableText(_database->storedGame(_gameID).desktop); }
+    QString stored() const { return tableText(_game->stored().desktop); }
 
     /// Waits until the user is to move with `cards` on the table.
     testing::AssertionResult usersTurnWith(const QString& cards)
@@ -57,8 +48,7 @@ protected:
     }
 
 private:
-    std::optional<CTestDatabase> _database;
-    int _gameID = 0;
+    std::optional<CArrangedGame> _game;
 };
 
 } // namespace
@@ -78,8 +68,9 @@ TEST_F(Play, AttacksThrowsInAndBeatsOff)
     EXPECT_EQ(stored(), "6S/7S 7D");
     ASSERT_TRUE(usersTurnWith("6S 7S 7D 8D"));
 
+    // With two cards each and the stock empty, the NPC leads the one that the other does not beat.
     app.click("RImageButtonBeatOff");
-    ASSERT_TRUE(usersTurnWith("9C"));
+    ASSERT_TRUE(usersTurnWith("AH"));
     EXPECT_EQ(shownCards(hand()), "KC AC");
 }
 
