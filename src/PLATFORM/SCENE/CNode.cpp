@@ -100,11 +100,6 @@ void CNode::centreAt(qreal x, qreal y)
     setPos(pos() + QPointF(x, y) - mapRectToParent(bounds()).center());
 }
 
-void CNode::centreTopAt(qreal x, qreal top)
-{
-    centreAt(x, top + mapRectToParent(bounds()).height() / 2);
-}
-
 void CNode::stretchTo(QSizeF size)
 {
     if (const QSizeF natural = bounds().size(); !natural.isEmpty())

@@ -65,9 +65,8 @@ public:
     virtual qreal width() const;
     virtual qreal height() const;
 
-    /// Places it by the centre of its bounds, or by the middle of their top edge. setPos() places it by its origin.
+    /// Places it by the centre of its bounds. setPos() places it by its origin.
     void centreAt(qreal x, qreal y);
-    void centreTopAt(qreal x, qreal top);
 
     /// Scales it about its origin, each way by itself, so that its bounds take this size.
     void stretchTo(QSizeF size);

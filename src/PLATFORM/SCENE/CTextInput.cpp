@@ -159,6 +159,12 @@ QVariant CTextInput::inputMethodQuery(Qt::InputMethodQuery query) const
         return _style.font();
     case Qt::ImHints:
         return _editor->query(query).toInt() | hintsFor(_softKeyboard).toInt();
+    case Qt::ImSurroundingText:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+    case Qt::ImCurrentSelection:
+        // QLineEdit would hand the input method a password in clear.
+        return masked(_editor->query(query).toString());
     default:
         return _editor->query(query);
     }

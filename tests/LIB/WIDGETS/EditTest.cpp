@@ -116,6 +116,9 @@ TEST_F(Edit, APasswordIsMaskedAndCannotBeCopied)
     EXPECT_EQ(edit->text(), "secret");
     EXPECT_THAT(shownTexts(root), ElementsAre("••••••"));
     EXPECT_EQ(copyAll(), "");
+    for (const auto query : {Qt::ImSurroundingText, Qt::ImTextBeforeCursor, Qt::ImCurrentSelection})
+        EXPECT_EQ(stage.inputMethodQuery(query).toString(), "••••••") << query;
+    EXPECT_TRUE(stage.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhHiddenText);
 }
 
 TEST_F(Edit, AnInputMethodComposesIntoIt)
