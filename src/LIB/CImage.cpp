@@ -31,7 +31,7 @@ QImage decodeDownload(QByteArray bytes)
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const bool common = QByteArrayList{"jpeg", "png", "gif", "bmp"}.contains(reader.format());
-    if (!common || qsizetype{reader.size().width()} * reader.size().height() > MAX_PICTURE_PIXELS)
+    if (!common || !isWithinPictureBound(reader.size()))
         return {};
     return decode(reader);
 }

@@ -27,7 +27,7 @@ QImage fromPictureJson(const QString& text)
     const auto json = CJsonObject::parse(text).value_or(CJsonObject());
     const QSize size(json.integer("width"), json.integer("height"));
     const qsizetype count = qsizetype{size.width()} * size.height();
-    if (size.isEmpty() || count > MAX_PICTURE_PIXELS)
+    if (size.isEmpty() || !isWithinPictureBound(size))
         return {};
 
     const QByteArray data = QByteArray::fromBase64(json.text("data").toLatin1());

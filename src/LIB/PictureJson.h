@@ -7,11 +7,18 @@
 // stream of its pixels, row by row, each as the bytes alpha, red, green and blue.
 namespace vesk {
 
-inline constexpr qsizetype MAX_PICTURE_PIXELS = qsizetype{4096} * 4096;
+/// The longest side of a picture that comes from elsewhere. A long thin one costs as much to scale and draw as a
+/// square one, so each side is bounded and not only the area.
+inline constexpr int MAX_PICTURE_SIDE = 4096;
+
+inline bool isWithinPictureBound(QSize size)
+{
+    return size.width() <= MAX_PICTURE_SIDE && size.height() <= MAX_PICTURE_SIDE;
+}
 
 QString toPictureJson(const QImage& picture);
 
-/// Also reads pixels that are not compressed. A null image for a damaged text, or for more than MAX_PICTURE_PIXELS.
+/// Also reads pixels that are not compressed. A null image for a damaged text, or for a side beyond MAX_PICTURE_SIDE.
 QImage fromPictureJson(const QString& text);
 
 } // namespace vesk

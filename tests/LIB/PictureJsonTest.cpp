@@ -29,8 +29,9 @@ TEST(PictureJson, CarriesStraightArgbCompressedOrNot)
 TEST(PictureJson, RefusesWhatIsDamagedOrTooLarge)
 {
     const QByteArray huge = deflateRaw(QByteArray(qsizetype{4} * 4097 * 4096, 0));
-    for (const QString& text : {QString("picture"), pictureJson(0, 5, huge), pictureJson(-2, -2, huge),
-                                pictureJson(4097, 4096, huge), pictureJson(20, 20, deflateRaw(QByteArray(1599, 0)))})
+    for (const QString& text :
+         {QString("picture"), pictureJson(0, 5, huge), pictureJson(-2, -2, huge), pictureJson(4097, 4096, huge),
+          pictureJson(8192, 2, huge), pictureJson(20, 20, deflateRaw(QByteArray(1599, 0)))})
         EXPECT_TRUE(fromPictureJson(text).isNull()) << text.left(40);
 
     EXPECT_EQ(fromPictureJson(pictureJson(2, 2, huge)).size(), QSize(2, 2));

@@ -67,11 +67,11 @@ TEST(ImageLimits, ScaleDownOnly)
 {
     const CImage::Limits avatar{72, 92, true};
     const std::tuple<CImage::Limits, QSize, QSize> cases[] = {
-        {avatar, {200, 100}, {184, 92}},       {avatar, {100, 300}, {72, 216}},
-        {avatar, {100, 100}, {72, 72}},        {avatar, {60, 80}, {60, 80}},
-        {avatar, {80, 60}, {80, 60}},          {avatar, {50, 300}, {50, 300}},
+        {avatar, {200, 100}, {184, 92}},        {avatar, {100, 300}, {72, 216}},
+        {avatar, {100, 100}, {72, 72}},         {avatar, {60, 80}, {60, 80}},
+        {avatar, {80, 60}, {80, 60}},           {avatar, {50, 300}, {50, 300}},
         {{72, 92, false}, {200, 80}, {72, 80}}, {{50, 0, true}, {200, 100}, {50, 25}},
-        {{0, 50, true}, {100, 200}, {25, 50}}, {{}, {200, 100}, {200, 100}},
+        {{0, 50, true}, {100, 200}, {25, 50}},  {{}, {200, 100}, {200, 100}},
     };
     for (const auto& [limits, size, expected] : cases)
         EXPECT_EQ(limits.fit(size), expected) << size.width() << " x " << size.height();
@@ -139,8 +139,11 @@ TEST_F(Avatars, ADownloadIsTriedFourTimes)
 TEST_F(Avatars, ADownloadThatIsNoCommonPictureOrTooLargeLeavesThePlaceholder)
 {
     QImage huge(4097, 4096, QImage::Format_Mono);
+    QImage wide(8193, 1, QImage::Format_Mono);
     huge.fill(0);
-    const QMap<QString, QByteArray> bodies{{"/text", "<html>"}, {"/pbm", "P1 1 1 0 "}, {"/huge", png(huge)}};
+    wide.fill(0);
+    const QMap<QString, QByteArray> bodies{
+        {"/text", "<html>"}, {"/pbm", "P1 1 1 0 "}, {"/huge", png(huge)}, {"/wide", png(wide)}};
     const CHttpServer web([&](const CHttpExchange& exchange) { exchange.answer(bodies[exchange.target]); });
     for (const QString& path : bodies.keys())
         avatars->getImage(web.url(path));

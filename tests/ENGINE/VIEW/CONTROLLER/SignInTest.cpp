@@ -1,6 +1,8 @@
 #include "LIB/CStringUtils.h"
 #include "support/app/CAppTest.h"
 
+#include <QTcpServer>
+
 namespace vesk {
 namespace {
 
@@ -27,6 +29,18 @@ TEST_F(SignIn, TheStartConnectsOnceAndSendsNoKey)
     EXPECT_EQ(app.stage().windowTitle(), "The card game «Vesk»");
     EXPECT_EQ(world.audio.playing().size(), 1);
     EXPECT_TRUE(world.display.awake);
+}
+
+TEST_F(SignIn, AHostWhosePortIsTakenStillServesItsOwnUser)
+{
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress(CTestApp::LOOPBACK), app.port()));
+    app.start();
+    app.registerUser();
+    app.startGame();
+    world.run(10s);
+    EXPECT_GT(app.client().game.getPlayer(0)->countCards(), 0);
+    EXPECT_EQ(app.error(), "");
 }
 
 TEST_F(SignIn, AKeyInTheKeyringSignsInForAnHourAndThenThePasswordDoes)
