@@ -3,8 +3,9 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <sys/eventfd.h>
+
+#include <csignal>
 
 namespace vesk {
 

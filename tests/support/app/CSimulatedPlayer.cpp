@@ -109,8 +109,9 @@ void playUntil(CTestWorld& world, const std::vector<CTestApp*>& apps, const std:
 
 void playToTheRating(CTestWorld& world, const std::vector<CTestApp*>& apps)
 {
-    playUntil(world, apps,
-              [&] { return std::ranges::all_of(apps, [](CTestApp* app) { return CSimulatedPlayer(*app).finished(); }); });
+    playUntil(world, apps, [&] {
+        return std::ranges::all_of(apps, [](CTestApp* app) { return CSimulatedPlayer(*app).finished(); });
+    });
     for (CTestApp* app : apps) {
         if (findShown<CGameDialogGameOver>(app->screen()).isEmpty())
             throw std::runtime_error("the game was broken off");
