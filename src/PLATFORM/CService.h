@@ -9,7 +9,7 @@ namespace vesk {
 template <typename Service>
 class CService {
 public:
-    CService(const CService&) = delete;
+    CService(const CService&) = delete; // NOLINT(bugprone-crtp-constructor-accessibility): it makes nothing
     CService& operator=(const CService&) = delete;
     virtual ~CService() = default;
 
@@ -21,10 +21,11 @@ public:
         return real;
     }
 
-protected:
+private:
+    friend Service;
+
     CService() = default;
 
-private:
     template <typename>
     friend class CStandIn;
 

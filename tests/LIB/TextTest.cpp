@@ -52,7 +52,7 @@ TEST(StringTable, IsRussianOnlyForRuAndReadsAMissingKeyAsItself)
 
 TEST(StringTable, ReportsEverySetting)
 {
-    QObject listener;
+    const QObject listener;
     int changes = 0;
     QObject::connect(&LANG::instance(), &LANG::changed, &listener, [&] { ++changes; });
 

@@ -27,8 +27,10 @@ TEST(JsonObject, IntegersDropFractionsAndReadAsZeroWhenMistypedOrTooLarge)
         {"true", 0},
         {"null", 0},
     };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(CJsonObject::parse("{\"n\":" + value + "}").value().integer("n"), expected) << value;
+    for (const auto& [value, expected] : cases) {
+        const auto json = CJsonObject::parse("{\"n\":" + value + "}");
+        EXPECT_EQ(json ? json->integer("n") : -1, expected) << value;
+    }
 }
 
 TEST(JsonObject, ParsesNothingButAnObject)

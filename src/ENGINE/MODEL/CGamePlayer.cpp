@@ -8,17 +8,17 @@
 
 namespace vesk {
 
-void CGamePlayer::setType(Type type)
+void CGamePlayer::setType(int type)
 {
     if (type >= PLAYER_REAL && type <= PLAYER_REMOTE)
-        _type = type;
+        _type = static_cast<Type>(type);
 }
 
-void CGamePlayer::setAction(Action action)
+void CGamePlayer::setAction(int action)
 {
     // One value beyond the named actions is reserved.
     if (action >= ACTION_NONE && action <= ACTION_SHIFTUP + 1)
-        _action = action;
+        _action = static_cast<Action>(action);
 }
 
 int CGamePlayer::countEnabledCards() const
@@ -67,14 +67,13 @@ void CGamePlayer::sortCardsBySuit()
 
 void CGamePlayer::selectCard(int index, bool selected)
 {
-    const Record card = peekCard(index);
-    if (!card || card->selected() == selected)
+    if (!_hand.holds(index) || _hand.list[index]->selected() == selected)
         return;
     if (selected) {
-        for (const Record& other : cards())
+        for (const Record& other : _hand.list)
             other->setSelected(false);
     }
-    card->setSelected(selected);
+    _hand.list[index]->setSelected(selected);
 }
 
 void CGamePlayer::setCardEnabled(int index, bool enabled)

@@ -40,14 +40,14 @@ public:
 
     Type type() const { return _type; }
     /// Ignores a value that is no type.
-    void setType(Type type);
+    void setType(int type);
 
     Status status() const { return _status; }
     void setStatus(Status status) { _status = status; }
 
     Action action() const { return _action; }
     /// Ignores a value outside 0 to 5.
-    void setAction(Action action);
+    void setAction(int action);
 
     /// Plain, or in several languages for toLocalText().
     const QString& name() const { return _name; }

@@ -33,8 +33,9 @@ TEST(Seat, HasAJsonForm)
         R"({\"card\":\"3E\",\"selected\":false,\"enabled\":false,\"hide\":false}"})";
     CGamePlayer seat;
     seat.restoreFromJSON(text);
-    seat.setType(CGamePlayer::Type{3});
-    seat.setAction(CGamePlayer::Action{6});
+    seat.setType(3);
+    seat.setAction(6);
+    seat.setAction(-1);
 
     EXPECT_EQ(seat.serializeToJSON(), text);
     EXPECT_EQ(std::tuple(seat.id(), seat.balance(), seat.status(), seat.countEnabledCards()),
