@@ -1,6 +1,7 @@
 #include "LIB/CStringUtils.h"
 #include "LIB/DateText.h"
 #include "LIB/LANG.h"
+#include "LIB/Version.h"
 #include "support/Testing.h"
 
 #include <ctime>
@@ -35,6 +36,12 @@ TEST(LocalText, PicksTheLanguageOrElseTheFirstEntry)
     };
     for (const auto& [value, language, expected] : cases)
         EXPECT_EQ(toLocalText(value, language), expected) << value << " in " << language;
+}
+
+TEST(Version, HasTwoPartsForThePlayerAndFourForTheDatabase)
+{
+    EXPECT_EQ(version(), "4.2");
+    EXPECT_EQ(fullVersion(), "4.2.1.1013");
 }
 
 TEST(StringTable, IsRussianOnlyForRuAndReadsAMissingKeyAsItself)

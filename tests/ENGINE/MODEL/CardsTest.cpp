@@ -84,6 +84,20 @@ TEST(Pack, AShuffleOfANewPackCanPutEveryCardInEveryPlace)
     EXPECT_EQ(seen.size(), 36 * 36);
 }
 
+TEST(Pack, EveryShuffleOfTheGameGivesANewOrder)
+{
+    // This is the system's source, not a stand-in: two equal orders would be a chance of one in 36!.
+    CPackPlayingCards pack;
+    pack.shuffle();
+    const QString first = pack.serialize();
+    CPackPlayingCards other;
+    other.restore(first);
+    other.shuffle();
+    pack.shuffle();
+    EXPECT_NE(pack.serialize(), first);
+    EXPECT_NE(pack.serialize(), other.serialize());
+}
+
 TEST(Pack, ReadsOnlyWholePacks)
 {
     const QString text = "0670750860940A80BA" + QString("3E3").repeated(30);

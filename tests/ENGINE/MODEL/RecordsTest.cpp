@@ -4,6 +4,7 @@
 #include "support/CSeededRandom.h"
 #include "support/Testing.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace vesk {
@@ -74,8 +75,13 @@ TEST(Lists, WhatAPlayerWritesCannotSplitThem)
     user.description = hostile;
     CChatMessageEntity line;
     line.message = hostile;
-    for (const QString& text : {game.players()[0].serializeToJSON(), user.serialize(), line.serialize()})
+    const std::pair<QString, const char*> items[] = {{game.players()[0].serializeToJSON(), "name"},
+                                                     {user.serialize(), "description"},
+                                                     {line.serialize(), "message"}};
+    for (const auto& [text, key] : items) {
         EXPECT_TRUE(text.contains(escaped)) << text;
+        EXPECT_EQ(QJsonDocument::fromJson(text.toUtf8())[key].toString(), hostile) << text;
+    }
 
     EXPECT_FALSE(game.serializeToJSON().contains(QRegularExpression(R"(\|[*+-]\|)")));
     game.restoreFromJSON(game.serializeToJSON());
