@@ -17,6 +17,8 @@ using WelcomeScreen = CScreenTest<CGameScreenWelcome>;
 TEST_F(WelcomeScreen, LeadsOnOnlyOnceReady)
 {
     EXPECT_THAT(texts(), ElementsAre("Ver: 4.2"));
+    const auto* version = find<CTextNode>(*screen);
+    EXPECT_EQ(version->pos(), QPointF(582 - version->textWidth(), 432 - version->textHeight()));
     press("MainMenu");
     EXPECT_THAT(reports(), IsEmpty());
 

@@ -5,6 +5,8 @@
 #include "support/CFakeCamera.h"
 #include "support/CFakeFileDialog.h"
 
+#include <QBuffer>
+
 namespace vesk {
 namespace {
 
@@ -150,6 +152,38 @@ TEST_F(ProfileScreen, ShowsAChosenFileAtOnceAndThePlaceholderForWhatIsNoPicture)
     chooseFile(text.fileName());
     EXPECT_FALSE(showsRed());
     EXPECT_EQ(screen->avatar().imageFullSrc(), text.fileName());
+}
+
+TEST_F(ProfileScreen, TurnsAPhotoUprightByItsOrientationTag)
+{
+    // As a camera stores a portrait: lying on its side, red on the left, with a tag that says to turn it clockwise.
+    QImage lying(400, 300, QImage::Format_RGB32);
+    lying.fill(Qt::blue);
+    for (int y = 0; y < 300; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(lying.scanLine(y)), 200, qRgb(255, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QBuffer::WriteOnly) && lying.save(&buffer, "JPEG", 95));
+    const QByteArray exif = QByteArray::fromHex("ffe10022"                 // a segment of 34 bytes
+                                                "457869660000"             // "Exif"
+                                                "4d4d002a00000008"         // big-endian, the entries follow
+                                                "0001"                     // one entry:
+                                                "011200030000000100060000" // orientation 6
+                                                "00000000");
+    ASSERT_TRUE(jpeg.startsWith("\xff\xd8\xff\xe0"));
+    const int afterJfif = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
+    jpeg.insert(afterJfif, exif);
+
+    QFile file(folder.filePath("portrait.jpg"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(jpeg) == jpeg.size());
+    file.close();
+    chooseFile(file.fileName());
+
+    const auto isRed = [](QColor colour) { return colour.red() > 200 && colour.blue() < 80; };
+    const auto isBlue = [](QColor colour) { return colour.blue() > 200 && colour.red() < 80; };
+    EXPECT_TRUE(isRed(user.colourAt({140, 185}))) << "top";
+    EXPECT_TRUE(isRed(user.colourAt({160, 185}))) << "top";
+    EXPECT_TRUE(isBlue(user.colourAt({140, 235}))) << "bottom";
 }
 
 TEST_F(ProfileScreen, AsksTheCameraFirstAndFallsBackToTheFileDialog)
