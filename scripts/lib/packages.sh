@@ -41,9 +41,19 @@ first_available() {
     echo "$package"
 }
 
+# "a|b" reads "a or b".
+readable() {
+    local entry text=
+    for entry in "$@"; do
+        text+="${text:+, }${entry//|/ or }"
+    done
+    echo "$text"
+}
+
 install_packages() {
     if ! command -v apt-get >/dev/null; then
-        echo "This system has no apt. Vesk needs its equivalents of: $*"
+        echo "This system has no apt, so Vesk installs nothing. It needs these Debian packages or their equivalents:"
+        echo "  $(readable "$@")"
         return 0
     fi
 
@@ -53,8 +63,16 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing the missing packages: ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Vesk needs these packages, and installing them needs root or sudo: $(readable "${missing[@]}")"
+            return 0
+        fi
+        sudo=(sudo)
+        echo "Installing with sudo the missing packages: $(readable "${missing[@]}")"
+    else
+        echo "Installing the missing packages: $(readable "${missing[@]}")"
+    fi
     "${sudo[@]}" apt-get update -qq
     for entry in "${missing[@]}"; do
         chosen+=("$(first_available "$entry")")
