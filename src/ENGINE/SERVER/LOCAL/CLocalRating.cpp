@@ -107,11 +107,12 @@ void CLocalRating::doGameOver(CServerGameModel& game) const
     if (game.gameStatus != CGameModel::STATUS_GAMEOVER)
         return;
     const std::vector<CSeatScore> scores = scoreGame(game, getCostGame(game.gameType));
+    for (const CGamePlayer& player : game.players)
+        ensureRow(player.id());
     for (int seat = 0; seat < game.countPlayers(); ++seat) {
         CGamePlayer& player = game.players[seat];
         const CSeatScore& score = scores[seat];
         player.setStatus(score.won ? CGamePlayer::STATUS_WIN : CGamePlayer::STATUS_LOSE);
-        ensureRow(player.id());
         db().execute("UPDATE gamerating SET time_last_played = datetime('now'), game_last_played = :type, "
                      "rating = rating + :change, " +
                          countEnding(game.gameType, score.won, game.isShoulderStraps()) + " WHERE uid = :uid",

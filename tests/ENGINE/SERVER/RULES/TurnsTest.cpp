@@ -1,6 +1,7 @@
 #include "support/CSeededRandom.h"
 #include "support/server/CCardLedger.h"
 
+#include <functional>
 #include <set>
 
 // Hearts are trumps unless a game is shuffled.
@@ -173,26 +174,82 @@ TEST(Moves, ATransferTurnsTheAttackOnButNotTheOrderOfDealing)
     EXPECT_EQ(deal(game), "0111");
 }
 
-class SelfPlay : public testing::TestWithParam<CVariant> {};
+/// Every seat plays the NPCs' choices, and the first seat deals.
+class SelfPlay : public testing::TestWithParam<CVariant> {
+protected:
+    /// Far more than a game takes: four seats need a few hundred steps.
+    static constexpr int STEP_BOUND = 3000;
+
+    CServerGameModel shuffledGame() const
+    {
+        CServerGameModel game = newGame(GetParam().gameType, GetParam().seats);
+        game.pack.shuffle();
+        return game;
+    }
+
+    /// Plays until the game is over, for at most STEP_BOUND steps, and fails the test if a step is refused. False if
+    /// the game is not over.
+    static bool playOut(CServerGameModel& game, const std::function<void()>& afterStep = {})
+    {
+        for (int step = 0; step < STEP_BOUND && game.gameStatus != CGameModel::STATUS_GAMEOVER; ++step) {
+            const bool taken = [&] {
+                switch (game.gameStatus) {
+                case CGameModel::STATUS_SHUFFLING:
+                case CGameModel::STATUS_ROUNDCOMPLETE:
+                    game.beginDeal(game.players[0].id());
+                    return true;
+                case CGameModel::STATUS_DEALINGCARDS:
+                    return game.dealCard(game.getPlayerIndex(game.collectorID));
+                default:
+                    return game.attackAsNPC(game.indexThrower()) || game.defendAsNPC(game.indexDefender);
+                }
+            }();
+            EXPECT_TRUE(taken) << "at step " << step;
+            if (!taken)
+                return false;
+            if (afterStep)
+                afterStep();
+        }
+        return game.gameStatus == CGameModel::STATUS_GAMEOVER;
+    }
+};
 
 TEST_P(SelfPlay, NPCsFinishTheirGamesAndKeepEveryCard)
 {
     const CSeededRandom random;
     for (int i = 0; i < 10 && !HasFailure(); ++i) {
-        CServerGameModel game = newGame(GetParam().gameType, GetParam().seats);
-        game.pack.shuffle();
+        CServerGameModel game = shuffledGame();
         CCardLedger ledger;
-        for (int step = 0; game.gameStatus != CGameModel::STATUS_GAMEOVER; ++step) {
-            ASSERT_LT(step, 3000);
-            if (game.gameStatus == CGameModel::STATUS_SHUFFLING || game.gameStatus == CGameModel::STATUS_ROUNDCOMPLETE)
-                game.beginDeal(game.players[0].id());
-            else if (game.gameStatus == CGameModel::STATUS_DEALINGCARDS)
-                ASSERT_TRUE(game.dealCard(game.getPlayerIndex(game.collectorID)));
-            else
-                ASSERT_TRUE(game.attackAsNPC(game.indexThrower()) || game.defendAsNPC(game.indexDefender));
-            ledger.check(game);
-        }
+        EXPECT_TRUE(playOut(game, [&] { ledger.check(game); }));
     }
+}
+
+// The NPCs' choices alone can keep a game going for ever: whoever cannot beat cheaply takes, every hand stays at six
+// cards or more, and so the pack is never dealt out. These seeds meet one such game in their 80,000, and there must
+// not be more.
+TEST_P(SelfPlay, HardlyAGameGoesOnForEver)
+{
+    constexpr int GAMES = 10'000;
+    const auto [gameType, seats] = GetParam();
+    const int endless = gameType == CGameModel::GAME_SHIFTUP && seats == 3 ? 1 : 0;
+    const CSeededRandom random(10 * gameType + seats);
+
+    int unfinished = 0;
+    for (int i = 0; i < GAMES && !HasFailure(); ++i) {
+        CServerGameModel game = shuffledGame();
+        const CServerGameModel start = game;
+        if (playOut(game))
+            continue;
+        ++unfinished;
+
+        // It goes on from round to round, with all of its cards, and not on the spot.
+        CServerGameModel again = start;
+        CCardLedger ledger;
+        EXPECT_FALSE(playOut(again, [&] { ledger.check(again); }));
+        EXPECT_GT(again.round, STEP_BOUND / 100) << "game " << i;
+        EXPECT_GT(again.pack.count(), 0);
+    }
+    EXPECT_LE(unfinished, endless);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SelfPlay, testing::ValuesIn(VARIANTS), variantName);
