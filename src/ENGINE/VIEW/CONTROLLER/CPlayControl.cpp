@@ -18,6 +18,11 @@ void CPlayControl::onGameEvent(int eventID)
     using enum CGameEngineEvent::ID;
     using enum CServerMessage::ID;
 
+    // A game that the user is leaving asks for nothing more: a card that lands during the fade-out would otherwise
+    // bring the spinner back over the next screen, where no snapshot comes to hide it.
+    if (_client.flow.leaves(_client.screens.game))
+        return;
+
     // The answer to a move is not read: the next snapshot shows its result, and hides the spinner.
     const auto withSpinner = [this]() -> const CClientRequests& {
         _client.setPreloader(true);

@@ -17,6 +17,9 @@ public:
     CGameScreenObject* current() const { return _curr; }
     bool shows(const CGameScreenObject* screen) const { return _curr == screen; }
 
+    /// Whether the screen is shown but already on its way out.
+    bool leaves(const CGameScreenObject* screen) const { return _curr == screen && changing() && _next != screen; }
+
     /// The screen from which the current one was reached.
     CGameScreenObject* previous() const { return _prev; }
 

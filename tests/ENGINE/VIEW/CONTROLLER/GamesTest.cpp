@@ -98,6 +98,22 @@ TEST_F(Games, HomeGivesUpTheGameOfEachScreenAndStopsItsPoll)
     expectSavedGameAfterRestart();
 }
 
+TEST_F(Games, AGameThatFadesOutAsksForNothingMoreAndLeavesNoSpinner)
+{
+    app.startGame();
+    // The deal is under way then, and a card lands during the fade-out.
+    world.run(10s);
+    ASSERT_EQ(app.client().game.gameStatus(), CGameModel::STATUS_DEALINGCARDS);
+    app.server().takeIDs();
+    app.choose(ID_MENUITEM_HOME);
+    world.run(3s);
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_WELCOME");
+    EXPECT_FALSE(app.overlays().preloader->visible());
+    const std::vector<int> requests = app.server().takeIDs();
+    EXPECT_THAT(requests, testing::Not(testing::Contains(MSG_TRIGGER_RESET)));
+    EXPECT_THAT(requests, testing::Contains(MSG_LEAVE_GAME));
+}
+
 TEST_F(Games, EveryWayOutLeavesTheGameAndQuitsASecondLater)
 {
     const std::function<void()> waysOut[] = {
