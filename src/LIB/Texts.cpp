@@ -11,7 +11,7 @@ constexpr const char* CREDITS_RU =
     "<p>Спасибо авторам шрифтов Old Standard, PT Serif, PT Sans, Liberation и DejaVu и создателям банка "
     "инструментов FluidR3.</p>"
     "<p>Спасибо всем, кто делает Qt, SQLite, SQLiteCpp, Boost, zlib, QtKeychain, GStreamer, librsvg, abcMIDI, "
-    "FluidSynth и SoX. И вам — за то, что сели за наш стол.</p>";
+    "FluidSynth, SoX, Python, Pillow, NumPy и fontTools. И вам — за то, что сели за наш стол.</p>";
 
 constexpr const char* CREDITS_EN =
     "<p><b>Music</b></p>"
@@ -20,7 +20,7 @@ constexpr const char* CREDITS_EN =
     "<p>Our thanks to the makers of the typefaces Old Standard, PT Serif, PT Sans, Liberation and DejaVu, and of "
     "the FluidR3 instrument bank.</p>"
     "<p>Our thanks to everyone behind Qt, SQLite, SQLiteCpp, Boost, zlib, QtKeychain, GStreamer, librsvg, abcMIDI, "
-    "FluidSynth and SoX. And to you, for taking a seat at our table.</p>";
+    "FluidSynth, SoX, Python, Pillow, NumPy and fontTools. And to you, for taking a seat at our table.</p>";
 
 constexpr CGameText TEXTS[] = {
     {"LANG_SERVER_ERROR", "Ошибка сервера.", "Server error."},

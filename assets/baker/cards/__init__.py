@@ -1,5 +1,6 @@
 """The pack: faces, backs, the stock's pile and the riffle, drawn from assets/cards/."""
 
+from ..indexed import indexed
 from . import faces, pile, riffle
 from .press import DENSITY, drawing, print_card
 
@@ -15,8 +16,9 @@ def bake(oven):
     backs = {
         f"RImageCardShirtV{number:02}": print_card(drawing(f"backs/{name}")) for number, name in enumerate(BACKS, 1)
     }
+    # With a palette a card takes a third of the room, and looks the same even enlarged.
     for name, card in (fronts | backs).items():
-        oven.picture(name, card, DENSITY)
+        oven.picture(name, indexed(card), DENSITY)
 
     piles = [pile.pile(count) for count in range(1, len(fronts) + 1)]
     for count, picture in enumerate(piles, 1):
