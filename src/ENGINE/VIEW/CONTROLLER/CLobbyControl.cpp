@@ -171,11 +171,12 @@ void CLobbyControl::wait()
 
 void CLobbyControl::enterGame(const QString& snapshot)
 {
+    // First, so that the requests of the first snapshot go out.
+    _client.polls.snapshot.restart();
     _client.game.restoreFromJSON(snapshot);
     _client.screens.game->init();
     _client.screens.game->setGame(_client.game, _client.userID());
     _client.open(_client.screens.game);
-    _client.polls.snapshot.restart();
 }
 
 } // namespace vesk

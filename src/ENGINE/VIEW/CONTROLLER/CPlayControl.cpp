@@ -18,9 +18,10 @@ void CPlayControl::onGameEvent(int eventID)
     using enum CGameEngineEvent::ID;
     using enum CServerMessage::ID;
 
-    // A game that the user is leaving asks for nothing more: a card that lands during the fade-out would otherwise
-    // bring the spinner back over the next screen, where no snapshot comes to hide it.
-    if (_client.flow.leaves(_client.screens.game))
+    // A game that the user is leaving, or has left, asks for nothing more: a card that lands during the fade-out, or
+    // a deal that the shuffle still waits for, would otherwise bring the spinner back over the next screen, where no
+    // snapshot comes to hide it.
+    if (!_client.polls.snapshot.running() || _client.flow.leaves(_client.screens.game))
         return;
 
     // The answer to a move is not read: the next snapshot shows its result, and hides the spinner.

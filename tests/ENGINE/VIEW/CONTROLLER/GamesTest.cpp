@@ -114,6 +114,20 @@ TEST_F(Games, AGameThatFadesOutAsksForNothingMoreAndLeavesNoSpinner)
     EXPECT_THAT(requests, testing::Contains(MSG_LEAVE_GAME));
 }
 
+TEST_F(Games, AShuffleThatOutlastsTheGameAsksForNoDealAndLeavesNoSpinner)
+{
+    app.startGame();
+    // The owner's client waits a while before it asks for the deal.
+    world.run(1s);
+    ASSERT_EQ(app.client().game.gameStatus(), CGameModel::STATUS_SHUFFLING);
+    app.choose(ID_MENUITEM_HOME);
+    app.server().takeIDs();
+    world.run(8s);
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_WELCOME");
+    EXPECT_FALSE(app.overlays().preloader->visible());
+    EXPECT_THAT(app.server().takeIDs(), IsEmpty());
+}
+
 TEST_F(Games, EveryWayOutLeavesTheGameAndQuitsASecondLater)
 {
     const std::function<void()> waysOut[] = {
