@@ -104,6 +104,19 @@ TEST_F(Play, TheLastMoveIsScoredOnceOrNotMadeAtAll)
     EXPECT_EQ(rating(2).size(), 2);
 }
 
+TEST_F(Play, APlayerWhoDeletedHisProfileStaysInTheRatingWithoutAName)
+{
+    ann.startGame(CGameModel::GAME_SHIFTUP, 0, {&bob});
+    ASSERT_TRUE(bob.ask(Ask::MSG_DELETE_PROFILE).ok());
+
+    const auto users = rating();
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_EQ(users[0].uid, ann.id());
+    EXPECT_EQ(users[1].uid, 0);
+    EXPECT_EQ(users[1].name, "");
+    EXPECT_EQ(users[1].stats[1].gamesStarted, 1);
+}
+
 TEST_F(Play, AnUnreadableGameGetsTheOperationsOwnFailure)
 {
     const int gameID = data.plantGame({ann.id(), npc}, {.hands = {"6S", "7S"}});
