@@ -177,8 +177,12 @@ void CTestApp::createGame(int gameType)
 void CTestApp::acceptCandidates(int count)
 {
     const CGameScreenRecruit& recruit = *screens().recruit;
+    const auto shown = [&](const char* button) { return !findShown<CSimpleButton>(screen(), button).isEmpty(); };
+    // The screen comes back to the candidate seen last, who may stand on any page.
+    while (shown("RImageButtonPrevA"))
+        click("RImageButtonPrevA");
     for (int accepted = 0; accepted < count; ++accepted) {
-        if (recruit.checkedInvited())
+        while (recruit.checkedInvited() && shown("RImageButtonNextA"))
             click("RImageButtonNextA");
         toggle(CGameEngineEvent::EVENT_INVITED);
         require([&] { return recruit.checkedInvited(); }, "the candidate's acceptance");
