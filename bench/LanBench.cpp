@@ -85,7 +85,7 @@ public:
     {
         setServer(_router, CGameNetworkDef::NETWORK_CLIENT, port);
         _line.connect(_router);
-        _player.emplace(_line, login);
+        _player = std::make_unique<CTestPlayer>(_line, login);
     }
 
     const CTestPlayer& player() const { return *_player; }
@@ -123,7 +123,7 @@ private:
 
     CServerLine _line;
     CGameServerEngine _router{std::bind_front(&CGuest::receive, this)};
-    std::optional<CTestPlayer> _player;
+    std::unique_ptr<CTestPlayer> _player;
     int _gameID = 0;
     CTimer _timer{POLL_PERIOD};
     std::optional<CClock::Duration> _askedAt;

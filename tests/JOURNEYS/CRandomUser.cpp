@@ -10,10 +10,10 @@ namespace {
 
 const QStringList WORDS{"anna", "zoe", "x", "7", "a-b_c", "9543", "Зоя", "<b>&", "|+|", "||", " ", QString(300, 'W')};
 
-constexpr std::array KEYS{Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Backspace,
-                          Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,   Qt::Key_Up,     Qt::Key_Down,
-                          Qt::Key_Home,   Qt::Key_End,  Qt::Key_A,       Qt::Key_X,      Qt::Key_V,
-                          Qt::Key_Z};
+constexpr std::array KEYS{Qt::Key_Return,    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
+                          Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,    Qt::Key_Right,
+                          Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,
+                          Qt::Key_A,         Qt::Key_X,      Qt::Key_V,       Qt::Key_Z};
 constexpr std::array MODIFIERS{Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
 
 /// A drag can end outside the window.
@@ -52,7 +52,8 @@ void CRandomUser::act()
     };
     int dice = between(1, 100);
     for (const auto& [share, action] : PERCENTAGES) {
-        if ((dice -= share) <= 0)
+        dice -= share;
+        if (dice <= 0)
             return (this->*action)();
     }
 }

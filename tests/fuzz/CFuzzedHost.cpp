@@ -114,7 +114,7 @@ std::vector<CMessage> readUntilBroken(QByteArrayView bytes, qsizetype chunk)
                 messages.push_back(*message);
         }
     } catch (const CAmf3Error&) {
-        // The host would hang up here.
+        return messages; // the host would hang up here
     }
     return messages;
 }

@@ -33,8 +33,9 @@ protected:
 
     void restart()
     {
-        avatars.emplace(folder.path());
-        QObject::connect(&*avatars, &CGameAvatarImageFactory::completed,
+        avatars.reset();
+        avatars = std::make_unique<CGameAvatarImageFactory>(folder.path());
+        QObject::connect(avatars.get(), &CGameAvatarImageFactory::completed,
                          [this](const QString& src) { arrived.append(src); });
     }
 
@@ -59,7 +60,7 @@ protected:
 
     CManualClock clock;
     QTemporaryDir folder;
-    std::optional<CGameAvatarImageFactory> avatars;
+    std::unique_ptr<CGameAvatarImageFactory> avatars;
     QStringList arrived;
 };
 

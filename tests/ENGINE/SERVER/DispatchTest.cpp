@@ -3,6 +3,8 @@
 #include "support/CLogCapture.h"
 #include "support/Testing.h"
 
+#include <stdexcept>
+
 namespace vesk {
 
 namespace {
@@ -39,7 +41,10 @@ private:
 
 CRequest decode(int msgID, const QString& payload)
 {
-    return decodeRequest(*findRequestKind(msgID), {msgID, JSON, payload}).value();
+    const auto request = decodeRequest(*findRequestKind(msgID), {msgID, JSON, payload});
+    if (!request)
+        throw std::invalid_argument("no request can be read from " + payload.toStdString());
+    return *request;
 }
 
 } // namespace

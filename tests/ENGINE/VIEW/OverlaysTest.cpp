@@ -79,15 +79,15 @@ TEST_F(ErrorBox, ShowsThePresetOfAnIdOverEverythingAndAnswersWithIt)
     struct Case {
         const char* language;
         int eventID;
+        int answer;
         const char* picture;
         qreal top;
-        int answer;
     };
     const Case cases[] = {
-        {"en", EVENT_SERVER_UNAVAILABLE, "RImageMessageServerUnavailable_EN", 0, EVENT_SERVER_UNAVAILABLE},
-        {"en", EVENT_ERROR_NETWORK_ID, "RImageMessageServerError_EN", 0, EVENT_AUTH_ERROR_CUSTOM},
-        {"en", EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_EN", 0, EVENT_AUTH_ERROR_DATA},
-        {"ru", EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_RU", -8, EVENT_AUTH_ERROR_DATA},
+        {"en", EVENT_SERVER_UNAVAILABLE, EVENT_SERVER_UNAVAILABLE, "RImageMessageServerUnavailable_EN", 0},
+        {"en", EVENT_ERROR_NETWORK_ID, EVENT_AUTH_ERROR_CUSTOM, "RImageMessageServerError_EN", 0},
+        {"en", EVENT_AUTH_ERROR_DATA, EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_EN", 0},
+        {"ru", EVENT_AUTH_ERROR_DATA, EVENT_AUTH_ERROR_DATA, "RImageMessageServerErrorData_RU", -8},
     };
     for (const Case& each : cases) {
         LANG::load(each.language);

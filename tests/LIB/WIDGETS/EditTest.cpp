@@ -87,7 +87,7 @@ TEST_F(Edit, ThePointerPlacesTheCaretSelectsAndBrightens)
 TEST_F(Edit, ALongTextScrollsToKeepTheCaretInSight)
 {
     user.fill(edit, QString(30, 'W'));
-    EXPECT_NEAR(edit->getCharBoundaries(29)->right() - edit->scrollH(), 195, 2);
+    EXPECT_NEAR(edit->getCharBoundaries(29).value_or(QRectF()).right() - edit->scrollH(), 195, 2);
     user.key(Qt::Key_Home);
     EXPECT_EQ(edit->scrollH(), 0);
 }

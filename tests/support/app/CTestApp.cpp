@@ -50,7 +50,7 @@ void CTestApp::start()
                 return tap;
             },
     });
-    _user.emplace(stage());
+    _user = std::make_unique<CSceneDriver>(stage());
     require([this] { return _main->engineClient() != nullptr; }, "the first frame");
     waitFor(screens().welcome);
 }

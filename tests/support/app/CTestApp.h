@@ -116,7 +116,7 @@ private:
     QTemporaryDir _folder;
     int _port;
     std::unique_ptr<CMain> _main;
-    std::optional<CSceneDriver> _user;
+    std::unique_ptr<CSceneDriver> _user;
     CServerTap* _server = nullptr;
     bool _quit = false;
 };

@@ -18,6 +18,7 @@ QList<Node*> findAll(const CNode& root, const QString& name = {})
     for (CNode* child : root.childNodes()) {
         if (auto* node = dynamic_cast<Node*>(child); node && (name.isEmpty() || node->objectName() == name))
             found.append(node);
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a failed dynamic_cast says nothing of `child`
         found.append(findAll<Node>(*child, name));
     }
     return found;

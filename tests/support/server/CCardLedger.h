@@ -20,8 +20,8 @@ public:
         QStringList cards = _beatenOff + table;
         for (const CGamePlayer& player : game.players)
             cards += handText(player).split(' ', Qt::SkipEmptyParts);
-        for (CPackPlayingCards pack = game.pack; pack.count() > 0;)
-            cards += nameOf(pack.popCard().value());
+        for (CPackPlayingCards pack = game.pack; const auto card = pack.popCard();)
+            cards += nameOf(*card);
         EXPECT_EQ(cards.removeDuplicates(), 0);
         EXPECT_EQ(cards.size(), CPackPlayingCards::SIZE);
     }

@@ -14,6 +14,7 @@ QString handText(const CGamePlayer& player);
 /// In the form of CPosition::table.
 QString tableText(const CGameDesktop& desktop);
 
+// NOLINTBEGIN(readability-redundant-member-init): GCC warns of initializer lists that leave out a member without one
 /// A moment of a game, written down. Cards that it does not name have been beaten off.
 ///
 ///     CPosition{.hands = {"6S 7S", "8S AH"}, .table = "6C/9C 9D", .pack = 10}
@@ -32,5 +33,6 @@ struct CPosition {
     /// With the marks and the playable cards that the server would have set. Without `seats` the ids are 1, 2, ...
     CServerGameModel game(std::vector<CGamePlayer> seats = {}) const;
 };
+// NOLINTEND(readability-redundant-member-init)
 
 } // namespace vesk

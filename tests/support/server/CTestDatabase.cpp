@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 namespace vesk {
 
 CTestDatabase::CTestDatabase(const QString& folder)
@@ -49,7 +51,10 @@ void CTestDatabase::replaceGame(int gameID, const CPosition& position) const
 
 CServerGameModel CTestDatabase::storedGame(int gameID) const
 {
-    return CLocalGames(_store).find(gameID).value().game();
+    const auto row = CLocalGames(_store).find(gameID);
+    if (!row)
+        throw std::out_of_range("no game is stored with the id " + std::to_string(gameID));
+    return row->game();
 }
 
 } // namespace vesk

@@ -9,6 +9,7 @@
 
 namespace vesk {
 
+// NOLINTBEGIN(readability-redundant-member-init): GCC warns of initializer lists that leave out a member without one
 struct CSeatSketch {
     QString hand = {};
     CGamePlayer::Action action = CGamePlayer::ACTION_NONE;
@@ -29,6 +30,7 @@ struct CGameSketch {
 
     CGameModel model() const;
 };
+// NOLINTEND(readability-redundant-member-init)
 
 /// The cards on show inside `root`, in drawing order, with "#" for a back.
 QString shownCards(const CNode& root);

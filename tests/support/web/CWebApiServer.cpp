@@ -68,10 +68,10 @@ void CWebApiServer::serve(const CHttpExchange& exchange)
 
 CJsonObject CWebApiServer::replyBody() const
 {
-    auto body = CJsonObject::parse(_reply.text()).value();
+    auto body = CJsonObject::parse(_reply.text()).value_or(CJsonObject());
     body.set("msgID", _reply.msgID);
     if (_reply.msgID == CClientMessage::MSG_COST_GAMES && !_costs.isEmpty()) {
-        auto result = CJsonObject::parse(body.text("result")).value();
+        auto result = CJsonObject::parse(body.text("result")).value_or(CJsonObject());
         result.set("costs", _costs);
         result.set("balanceURL", _balanceUrl);
         body.set("result", result.toText());

@@ -151,6 +151,9 @@ void CGameClientEngine::onTopMenuChangeEvent()
             _client.overlays.dialogExit->show();
         else
             Q_EMIT quit();
+        return;
+    default:
+        return;
     }
 }
 

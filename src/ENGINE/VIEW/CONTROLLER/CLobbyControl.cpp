@@ -41,7 +41,7 @@ void CLobbyControl::createGame(int gameType)
     _client.requests.createGame(gameType);
 }
 
-void CLobbyControl::toggleInvited()
+void CLobbyControl::toggleInvited() const
 {
     const CGameScreenRecruit& screen = *_client.screens.recruit;
     _client.requests.setInvited(screen.currentPlayerID(), !screen.checkedInvited());
@@ -83,7 +83,7 @@ void CLobbyControl::openJoinToGame()
     _client.open(_client.screens.joinToGame);
 }
 
-void CLobbyControl::toggleJoined()
+void CLobbyControl::toggleJoined() const
 {
     const CGameScreenJoinToGame& screen = *_client.screens.joinToGame;
     if (screen.checkedJoinToGame())
@@ -110,7 +110,7 @@ void CLobbyControl::onListAvailableGames(const QString& result)
     enterGame(running->serializeToJSON());
 }
 
-void CLobbyControl::onListSavingGames(const QString& result)
+void CLobbyControl::onListSavingGames(const QString& result) const
 {
     const auto games = readGames(result);
     _client.screens.mainMenu->setMenuItemEnabled(CGameScreenMainMenu::MENUITEM_CONTINUE, !games.empty());
@@ -125,7 +125,7 @@ void CLobbyControl::onStartedGame(const QString& result)
     enterGame(result);
 }
 
-void CLobbyControl::leaveShownGame()
+void CLobbyControl::leaveShownGame() const
 {
     const CScreenFlow& flow = _client.flow;
     if (flow.shows(_client.screens.recruit))

@@ -13,22 +13,22 @@ public:
 
     void openCreateGame();
     void createGame(int gameType);
-    void toggleInvited();
+    void toggleInvited() const;
     void startGame();
     void onCreatedGame(const QString& result);
     void onPolledNewGame(const QString& result);
 
     void openJoinToGame();
-    void toggleJoined();
+    void toggleJoined() const;
     void onListAvailableGames(const QString& result);
 
-    void onListSavingGames(const QString& result);
+    void onListSavingGames(const QString& result) const;
 
     /// A game was started or restored.
     void onStartedGame(const QString& result);
 
     /// Gives up the game that the current screen is about.
-    void leaveShownGame();
+    void leaveShownGame() const;
 
     /// Gives up every game that is still being polled.
     void leavePolledGames();

@@ -37,7 +37,7 @@ void CPreferenceControl::toggleMusic()
     applyMutes();
 }
 
-void CPreferenceControl::applyShirt()
+void CPreferenceControl::applyShirt() const
 {
     CGamePlayingCardView::setShirtIndex(_client.settings.shirtIndex());
     _client.screens.game->updateCards();

@@ -15,7 +15,7 @@ public:
     void toggleMusic();
 
 private:
-    void applyShirt();
+    void applyShirt() const;
     void applyMutes();
 
     CClientState& _client;

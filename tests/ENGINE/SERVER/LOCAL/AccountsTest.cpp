@@ -20,7 +20,7 @@ protected:
 
     static CAuthModel record(const CReply& reply)
     {
-        return CAuthModel::createFromString(reply.json.findObject("result").value().text("auth"));
+        return CAuthModel::createFromString(reply.json.findObject("result").value_or(CJsonObject()).text("auth"));
     }
 };
 

@@ -67,7 +67,9 @@ TEST_P(WholeGame, IsPlayedFromRegistrationToTheRatingList)
     for (const QString& text : rating) {
         CGameUserEntity user;
         user.restore(text);
-        const bool won = end.getPlayer(end.seatOf(user.uid).value())->status() == CGamePlayer::STATUS_WIN;
+        const CGamePlayer* player = end.getPlayer(end.seatOf(user.uid).value_or(-1));
+        ASSERT_NE(player, nullptr) << user.uid;
+        const bool won = player->status() == CGamePlayer::STATUS_WIN;
         EXPECT_EQ(user.rating > 0, won);
         EXPECT_EQ(user.stats[gameType].gamesStarted, 1);
         EXPECT_EQ(user.stats[gameType].gamesEnded, 1);

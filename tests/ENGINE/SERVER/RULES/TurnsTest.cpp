@@ -73,15 +73,15 @@ TEST(Dealing, LaterDealsFillHandAfterHandAndTheDefendersLast)
     const struct {
         QString first;
         int pack;
-        QString order;
         int left;
+        QString order;
     } cases[] = {
-        {"6D 7D 8D 9D", 10, "0021111", 3},
-        {"6D 7D 8D 9D", 3, "002", 0},
-        {"6D 7D 8D 9D", 0, "0", 0},
-        {"6D 7D 8D 9D 10D JD", 10, "021111", 5},
+        {"6D 7D 8D 9D", 10, 3, "0021111"},
+        {"6D 7D 8D 9D", 3, 0, "002"},
+        {"6D 7D 8D 9D", 0, 0, "0"},
+        {"6D 7D 8D 9D 10D JD", 10, 5, "021111"},
     };
-    for (const auto& [first, pack, order, left] : cases) {
+    for (const auto& [first, pack, left, order] : cases) {
         CServerGameModel game =
             CPosition{.hands = {first, "QD KD", "7H 8H 9H 10H JH"}, .table = "AD/AH", .pack = pack}.game();
         EXPECT_EQ(deal(game), order);
@@ -93,17 +93,17 @@ TEST(Dealing, LaterDealsFillHandAfterHandAndTheDefendersLast)
 TEST(Dealing, TheDefenderLeadsNextUnlessHeTookAndEmptyHandsArePassedOver)
 {
     const struct {
-        int gameType;
         QStringList hands;
+        int gameType;
         bool taken;
         QString marks;
     } cases[] = {
-        {0, {"6S", "7S", "8S"}, false, "-AD"},      {0, {"6S", "7S", "8S"}, true, "D-A"},
-        {0, {"6S", "", "8S", ""}, false, "D-A-"},   {2, {"6S", "", "8S", "9S"}, false, "--DA"},
-        {2, {"6S", "7S", "", "9S"}, false, "DA--"}, {2, {"6S", "7S", "", "9S"}, true, "A--D"},
-        {2, {"6S", "", "8S", ""}, false, "----"},
+        {{"6S", "7S", "8S"}, 0, false, "-AD"},      {{"6S", "7S", "8S"}, 0, true, "D-A"},
+        {{"6S", "", "8S", ""}, 0, false, "D-A-"},   {{"6S", "", "8S", "9S"}, 2, false, "--DA"},
+        {{"6S", "7S", "", "9S"}, 2, false, "DA--"}, {{"6S", "7S", "", "9S"}, 2, true, "A--D"},
+        {{"6S", "", "8S", ""}, 2, false, "----"},
     };
-    for (const auto& [gameType, hands, taken, expected] : cases) {
+    for (const auto& [hands, gameType, taken, expected] : cases) {
         CServerGameModel game = CPosition{.gameType = gameType, .hands = hands}.game();
         game.roundStatus = taken ? CGameModel::STATUS_TAKINGCARDS : CGameModel::STATUS_PLAYING;
         deal(game);

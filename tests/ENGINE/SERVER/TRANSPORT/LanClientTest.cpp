@@ -37,7 +37,7 @@ struct LanClient : testing::Test {
     {
         if (!waitUntil([&] { return listener.hasPendingConnections(); }))
             return {};
-        host.emplace(std::unique_ptr<QTcpSocket>(listener.nextPendingConnection()));
+        host = std::make_unique<CWirePeer>(std::unique_ptr<QTcpSocket>(listener.nextPendingConnection()));
         host->read();
         return host->take();
     }
@@ -47,7 +47,7 @@ struct LanClient : testing::Test {
     CServerHalf guest;
     QTcpServer listener;
     quint16 port = 0;
-    std::optional<CWirePeer> host;
+    std::unique_ptr<CWirePeer> host;
 };
 
 TEST_F(LanClient, PassesOnEachAnswerOnceWhetherItIsLateDoubledOrInOnePieceWithOthers)

@@ -75,7 +75,8 @@ TEST_F(WebClient, PostsEachOperationToItsEndpoint)
         client.post(jsonRequest(msgID, payload));
         const CHttpExchange& exchange = nextExchange();
         EXPECT_THAT(exchange.target.toStdString(),
-                    MatchesRegex("/vesk/" + endpoint + "/" + std::to_string(seen) + query));
+                    MatchesRegex(
+                        std::string("/vesk/").append(endpoint).append("/").append(std::to_string(seen)).append(query)));
         EXPECT_EQ(exchange.body.toStdString(), form) << endpoint;
         EXPECT_EQ(exchange.method, "POST");
         EXPECT_EQ(exchange.headers["pragma"], "no-cache");

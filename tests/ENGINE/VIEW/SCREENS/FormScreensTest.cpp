@@ -62,7 +62,8 @@ TEST_F(RegistrationScreen, OnADeviceWithAnIdentifierAsksOnlyForTheName)
 {
     struct CPhone : CStandIn<CDeviceInfo> {
         Identity identity() const override { return {"12345", {}, {}}; }
-    } phone;
+    };
+    const CPhone phone;
     build();
 
     user.type("Ann");

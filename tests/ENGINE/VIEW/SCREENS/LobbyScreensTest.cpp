@@ -13,7 +13,7 @@ struct Seat {
     QString name;
     CGamePlayer::Status status = STATUS_JOINING;
     CGamePlayer::Type type = CGamePlayer::PLAYER_REAL;
-    QString description = {};
+    QString description = {}; // NOLINT(readability-redundant-member-init): GCC warns of initializer lists that omit it
 };
 
 CGameModel makeGame(const std::vector<Seat>& seats, int gameType = 0, int gameID = 1)

@@ -18,7 +18,7 @@ protected:
     void begin(const CPosition& position)
     {
         app.startGame(position.gameType);
-        _game.emplace(world, app);
+        _game = std::make_unique<CArrangedGame>(world, app);
         _game->replace(position);
     }
 
@@ -48,7 +48,7 @@ protected:
     }
 
 private:
-    std::optional<CArrangedGame> _game;
+    std::unique_ptr<CArrangedGame> _game;
 };
 
 } // namespace
