@@ -16,8 +16,9 @@ WINDOW_PACKAGES=(xvfb xdotool openbox wmctrl imagemagick sqlite3 pulseaudio puls
 
 LINT_PACKAGES=(clang-format)
 
-# A clang before 16 cannot compile the ranges of libstdc++.
+# A clang before 16 cannot compile the ranges of libstdc++, nor its clang-tidy read them.
 FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
+TIDY_PACKAGES=(clang-tidy-19)
 
 BAKE_PACKAGES=(
     python3 python3-pil python3-numpy python3-fonttools librsvg2-bin
