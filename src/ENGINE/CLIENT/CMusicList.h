@@ -11,8 +11,6 @@ class CMusicList : public QObject {
     Q_OBJECT
 
 public:
-    int eventID() const { return _eventID; }
-
     void setMute(bool mute);
 
     /// Clamped to 0 to 1.
@@ -23,7 +21,7 @@ public:
     void stop() { _song.reset(); }
 
 Q_SIGNALS:
-    /// With EVENT_MUSIC_COMPLETE, when a track has played to its end.
+    /// When a track has played to its end.
     void changed();
 
 private:
@@ -33,7 +31,6 @@ private:
     std::unique_ptr<CSoundChannel> _song;
     bool _mute = false;
     double _volume = 1;
-    int _eventID = 0;
 };
 
 } // namespace vesk

@@ -26,9 +26,6 @@ public:
     /// The names of the screens to go back to, the latest last.
     QStringList& stack() { return _stack; }
 
-protected:
-    CPictureNode& background() const { return *_bg; }
-
 private:
     CPictureNode* _bg = add<CPictureNode>();
     bool _enabled = true;

@@ -60,11 +60,6 @@ bool CSimulatedPlayer::finished() const
     return !findShown<CGameEndDialog>(*_app.screens().game).isEmpty();
 }
 
-QString CSimulatedPlayer::hand() const
-{
-    return shownCards(*find<CGamePlayerView>(*_app.screens().game));
-}
-
 QList<const CGamePlayingCardView*> CSimulatedPlayer::playableCards() const
 {
     QList<const CGamePlayingCardView*> cards;

@@ -20,9 +20,6 @@ public:
     /// Whether such a dialog is open.
     bool finished() const;
 
-    /// The user's cards on show, as shownCards() writes them.
-    QString hand() const;
-
 private:
     QList<const CGamePlayingCardView*> playableCards() const;
     void drag(const CGamePlayingCardView& card);

@@ -1,6 +1,5 @@
 #include "support/server/CTestDatabase.h"
 
-#include "ENGINE/SERVER/LOCAL/CLocalAccounts.h"
 #include "ENGINE/SERVER/LOCAL/CLocalSavedGames.h"
 
 #include <QDir>
@@ -13,12 +12,6 @@ CTestDatabase::CTestDatabase(const QString& folder)
 {
     QDir().mkpath(folder);
     _store.open(folder);
-}
-
-int CTestDatabase::addUser(const QString& login, const QString& password, const QString& name) const
-{
-    CLocalAccounts(_store).registerUser(login, password, name);
-    return userID(login);
 }
 
 int CTestDatabase::userID(const QString& login) const

@@ -17,8 +17,6 @@ public:
     /// The column `n` of the first row, as in "SELECT count(*) AS n FROM games".
     int number(const std::string& sql) const { return db().select(sql).at(0).integer("n"); }
 
-    /// The new user's id.
-    int addUser(const QString& login, const QString& password, const QString& name = "Tester") const;
     int userID(const QString& login) const;
     int npcID(int index) const { return _store.npc().at(index).uid; }
 

@@ -17,8 +17,6 @@ public:
     /// What a client sets as its web server.
     QString baseUrl() const { return _http.url("/vesk/"); }
 
-    const std::deque<CHttpExchange>& exchanges() const { return _http.exchanges(); }
-
     /// The next request to `endpoint`, such as "signUp", is not carried out and gets an error page.
     void failNext(const QString& endpoint) { _failing.append(endpoint); }
 

@@ -13,8 +13,7 @@ CCardShirtView::CCardShirtView()
 
 void CCardShirtView::setIndex(int index)
 {
-    _index = CGamePlayingCardView::clampShirtIndex(index);
-    _shirt->setPicture(CGamePlayingCardView::getGardShirt(_index));
+    _shirt->setPicture(CGamePlayingCardView::getGardShirt(CGamePlayingCardView::clampShirtIndex(index)));
 }
 
 } // namespace vesk

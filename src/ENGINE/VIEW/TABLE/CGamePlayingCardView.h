@@ -10,9 +10,6 @@ class CGamePlayingCardView : public CCardNode {
     Q_OBJECT
 
 public:
-    static constexpr int CARD_WIDTH = CARD_SIZE.width();
-    static constexpr int CARD_HEIGHT = CARD_SIZE.height();
-
     explicit CGamePlayingCardView(bool visible = true);
 
     // The tables hold each picture on white at the size of a card. No picture, or no such card, is ignored.
