@@ -23,6 +23,7 @@ public:
     CAuthModel& data() { return _data; }
 
     int eventID() const { return _eventID; }
+    const QString& errorMessage() const { return _errorMessage; }
 
     /// Whether somebody is signed in. Setting it asks the owner for a sign-in by EVENT_LOGIN; clearing it signs out.
     bool signUp() const { return _data.uid != 0; }

@@ -1,5 +1,6 @@
 #include "ENGINE/CLIENT/CMusicList.h"
 
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "PLATFORM/DEVICES/CAudio.h"
 
 #include <algorithm>
@@ -24,7 +25,10 @@ void CMusicList::playSound(const QString& name)
         return;
     stop();
     _song = CAudio::instance().play(name, audibleVolume(), CAudio::Repeat::ONCE);
-    connect(_song.get(), &CSoundChannel::completed, this, &CMusicList::changed);
+    connect(_song.get(), &CSoundChannel::completed, this, [this] {
+        _eventID = CGameEngineEvent::EVENT_MUSIC_COMPLETE;
+        Q_EMIT changed();
+    });
 }
 
 void CMusicList::applyVolume()

@@ -11,6 +11,8 @@ class CMusicList : public QObject {
     Q_OBJECT
 
 public:
+    int eventID() const { return _eventID; }
+
     void setMute(bool mute);
 
     /// Clamped to 0 to 1.
@@ -21,7 +23,7 @@ public:
     void stop() { _song.reset(); }
 
 Q_SIGNALS:
-    /// When a track has played to its end.
+    /// With EVENT_MUSIC_COMPLETE, when a track has played to its end.
     void changed();
 
 private:
@@ -31,6 +33,7 @@ private:
     std::unique_ptr<CSoundChannel> _song;
     bool _mute = false;
     double _volume = 1;
+    int _eventID = 0;
 };
 
 } // namespace vesk

@@ -13,7 +13,8 @@ CCardShirtView::CCardShirtView()
 
 void CCardShirtView::setIndex(int index)
 {
-    _shirt->setPicture(CGamePlayingCardView::getGardShirt(CGamePlayingCardView::clampShirtIndex(index)));
+    _index = CGamePlayingCardView::clampShirtIndex(index);
+    _shirt->setPicture(CGamePlayingCardView::getGardShirt(_index));
 }
 
 } // namespace vesk

@@ -11,11 +11,15 @@ class CCardShirtView : public CNode {
 public:
     CCardShirtView();
 
+    /// -1 until a back is chosen.
+    int index() const { return _index; }
+
     /// Shows the registered back whose number is nearest to `index`.
     void setIndex(int index);
 
 private:
     CCardNode* _shirt = nullptr;
+    int _index = -1;
 };
 
 } // namespace vesk

@@ -32,6 +32,7 @@ public:
     bool npc() const { return _imageNPCMark->visible(); }
     void setNpc(bool npc) { _imageNPCMark->setVisible(npc); }
 
+    bool checked() const { return _imageCheckIn->visible(); }
     void setChecked(bool checked) { _imageCheckIn->setVisible(checked); }
 
 private:

@@ -36,6 +36,7 @@ public:
     void setPlayerID(int playerID) { _player.setID(playerID); }
     CGamePlayer::Action playerAction() const { return _player.action(); }
     void setPlayerAction(CGamePlayer::Action action) { _player.setAction(action); }
+    int playerCountCards() const { return _player.countCards(); }
     CGamePlayer::Record playerPeekCard(int index) const { return _player.peekCard(index); }
     void playerCleanupCards() { _player.cleanupCards(); }
 
