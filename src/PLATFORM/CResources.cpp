@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 // The macro declares a function, which has to be in the global namespace.
-static void linkResources()
+static void linkResources() // NOLINT(misc-use-anonymous-namespace): inside one, the macro's function would be too
 {
     Q_INIT_RESOURCE(vesk);
 }
