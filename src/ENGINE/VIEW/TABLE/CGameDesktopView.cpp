@@ -46,6 +46,12 @@ void CGameDesktopView::setVid(int vid)
     _vid = vid >= 0 && vid < std::ssize(SCATTERS) ? vid : 0;
 }
 
+void CGameDesktopView::cleanup()
+{
+    _desktop.cleanup();
+    update();
+}
+
 void CGameDesktopView::update()
 {
     for (int i = 0; i < CGameDesktop::SLOT_COUNT; ++i) {

@@ -23,6 +23,9 @@ public:
     void putAttackCard(int index, CGameDesktop::Record card) { _desktop.putAttackCard(index, std::move(card)); }
     void putDefendCard(int index, CGameDesktop::Record card) { _desktop.putDefendCard(index, std::move(card)); }
 
+    /// Clears the table at once.
+    void cleanup();
+
     void update();
 
     /// Redraws the cards where they lie.

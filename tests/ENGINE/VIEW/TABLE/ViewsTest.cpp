@@ -138,6 +138,10 @@ TEST_F(TableViews, TableScattersTheRecordsThatItShares)
     EXPECT_THAT(placesWith(2), ElementsAre(CCardPlace{55, -25, 2}, CCardPlace{15, -77, 9}));
     EXPECT_THAT(placesWith(6), ElementsAre(CCardPlace{-110, -25, -3}, CCardPlace{-40, -56, 6}));
     EXPECT_EQ(shownCards(*table), "6D AS");
+
+    table->cleanup();
+    EXPECT_EQ(shownCards(*table), "");
+    EXPECT_FALSE(attack->isEmpty());
 }
 
 TEST_F(TableViews, OnlyAnOpponentsSelectedCardStandsOut)
