@@ -16,6 +16,7 @@ struct CRequestKind {
     int msgID = 0;
     void (CGameServerModel::*operation)(const CRequest&) = nullptr;
     int replyID = 0;
+    // NOLINTNEXTLINE(readability-redundant-member-init): GCC warns of initializer lists that omit it
     std::vector<std::string_view> keys = {}; ///< its members, by their names in the JSON payload
     int CRequest::*actingID = nullptr;       ///< the member that names the sender
 };

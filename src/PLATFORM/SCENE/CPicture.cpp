@@ -85,9 +85,10 @@ QSizeF CPicture::size() const
 {
     if (!_source)
         return {0, 0};
-    if (!_source->size)
-        _source->size = QImageReader(CResources::path(name())).size().toSizeF() / CResources::density(name());
-    return *_source->size;
+    std::optional<QSizeF>& measured = _source->size;
+    if (!measured)
+        measured = QImageReader(CResources::path(name())).size().toSizeF() / CResources::density(name());
+    return *measured;
 }
 
 QImage CPicture::image() const

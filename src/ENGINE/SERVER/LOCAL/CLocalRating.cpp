@@ -78,11 +78,8 @@ CGameUserEntity CLocalRating::getUserStatistics(int userID) const
 {
     CGameUserEntity user;
     user.uid = userID;
-    try {
-        readStatistics(user);
-    } catch (const CDatabaseError&) {
-        // They only adorn a seat, which is no reason to keep anybody from playing.
-    }
+    // They only adorn a seat, which is no reason to keep anybody from playing.
+    logDatabaseError([&] { readStatistics(user); });
     return user;
 }
 

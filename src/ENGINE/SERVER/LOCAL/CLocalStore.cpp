@@ -51,11 +51,8 @@ void addMissingNPCs(CDatabase& db)
 {
     int index = 0;
     for (const CJsonObject& texts : CJsonObject::parseList(QString::fromUtf8(CResources::bytes("RTextNPCs")))) {
-        try {
-            addNPC(db, index++, texts);
-        } catch (const CDatabaseError&) {
-            // The game can do without one of them, and the next start tries again.
-        }
+        // The game can do without one of them, and the next start tries again.
+        logDatabaseError([&, npc = index++] { addNPC(db, npc, texts); });
     }
 }
 

@@ -66,6 +66,13 @@ TEST_F(Store, KeepsADatabaseOfThisVersionAndDiscardsAnyOther)
     }
 }
 
+TEST_F(Store, StartsWithoutAnNpcThatCannotBeAddedBackAndSaysWhy)
+{
+    data.db().execute("DELETE FROM npc WHERE uid = :uid", {{":uid", data.npcID(2)}});
+    EXPECT_EQ(restart().list(LIST_SEPARATOR).size(), 6);
+    EXPECT_THAT(log.lines(), testing::ElementsAre("UNIQUE constraint failed: users.login"));
+}
+
 TEST_F(Store, EndsTheApplicationAndLosesNothingWhenTheVersionCannotBeRead)
 {
     {
