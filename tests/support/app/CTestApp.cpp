@@ -79,6 +79,11 @@ void CTestApp::waitFor(const CGameScreenObject* screen)
     require([&] { return client().flow.shows(screen) && !client().flow.changing(); }, screen->objectName());
 }
 
+bool CTestApp::shows(const QString& button) const
+{
+    return !findShown<CSimpleButton>(screen(), button).isEmpty();
+}
+
 void CTestApp::click(const QString& button)
 {
     const auto shown = findShown<CSimpleButton>(stage().root(), button);
@@ -177,12 +182,11 @@ void CTestApp::createGame(int gameType)
 void CTestApp::acceptCandidates(int count)
 {
     const CGameScreenRecruit& recruit = *screens().recruit;
-    const auto shown = [&](const char* button) { return !findShown<CSimpleButton>(screen(), button).isEmpty(); };
     // The screen comes back to the candidate seen last, who may stand on any page.
-    while (shown("RImageButtonPrevA"))
+    while (shows("RImageButtonPrevA"))
         click("RImageButtonPrevA");
     for (int accepted = 0; accepted < count; ++accepted) {
-        while (recruit.checkedInvited() && shown("RImageButtonNextA"))
+        while (recruit.checkedInvited() && shows("RImageButtonNextA"))
             click("RImageButtonNextA");
         toggle(CGameEngineEvent::EVENT_INVITED);
         require([&] { return recruit.checkedInvited(); }, "the candidate's acceptance");

@@ -66,6 +66,9 @@ public:
     /// Waits until `screen` is current and takes input.
     void waitFor(const CGameScreenObject* screen);
 
+    /// Whether the current screen shows a button of that name, such as "RImageButtonOk".
+    bool shows(const QString& button) const;
+
     /// Clicks the button of that name that is on show, such as "RImageButtonOk"; the topmost if there are several.
     void click(const QString& button);
 

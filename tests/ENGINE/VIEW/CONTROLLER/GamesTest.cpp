@@ -56,12 +56,11 @@ TEST_F(Games, EveryMoveFollowsATriggerResetAndOnlyThoseOfNpcsShowNoSpinner)
 TEST_F(Games, AGameInWhichTheUserOnlyTakesAndPassesEndsInTheRating)
 {
     app.startGame();
-    const auto shown = [&](const char* button) { return !findShown<CSimpleButton>(app.screen(), button).isEmpty(); };
-    for (int turn = 0; turn < 1000 && !shown("RImageButtonOk"); ++turn) {
+    for (int turn = 0; turn < 1000 && !app.shows("RImageButtonOk"); ++turn) {
         world.run(1s);
-        if (shown("RImageButtonTakeCards"))
+        if (app.shows("RImageButtonTakeCards"))
             app.click("RImageButtonTakeCards");
-        else if (shown("RImageButtonBeatOff"))
+        else if (app.shows("RImageButtonBeatOff"))
             app.click("RImageButtonBeatOff");
         else if (app.client().game.gameAttackerID() == app.client().userID())
             app.user().drag({300, 360}, {300, 220});
