@@ -1,17 +1,19 @@
 #include "LIB/CCookie.h"
 
 #include "PLATFORM/Log.h"
+#include "PLATFORM/PrivateFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace vesk {
 
 CCookie::CCookie(const QString& dataFolder)
     : _path(QDir(dataFolder).filePath(COOKIE_NAME))
 {
-    if (QFile file(_path); file.open(QFile::ReadOnly))
-        _cookie = CJsonObject::parse(QString::fromUtf8(file.readAll())).value_or(CJsonObject());
+    const std::optional<QByteArray> text = readPrivateFile(_path);
+    if (!text)
+        return;
+    _cookie = CJsonObject::parse(QString::fromUtf8(*text)).value_or(CJsonObject());
 }
 
 void CCookie::set(CJsonObject::Key key, const CJsonValue& value)
@@ -24,14 +26,10 @@ void CCookie::flush()
 {
     if (!_changed)
         return;
-    QSaveFile file(_path);
-    if (file.open(QFile::WriteOnly)) {
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        file.write(_cookie.toText().toUtf8());
-        _changed = !file.commit();
-    }
-    if (_changed)
-        debugLog("SETTINGS ERROR: " + file.errorString());
+    const std::optional<QString> failure = writePrivateFile(_path, _cookie.toText().toUtf8());
+    _changed = failure.has_value();
+    if (failure)
+        debugLog("SETTINGS ERROR: " + *failure);
 }
 
 } // namespace vesk

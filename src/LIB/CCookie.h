@@ -4,7 +4,8 @@
 
 namespace vesk {
 
-/// One application's settings store: a JSON object in its data folder. A missing or damaged file reads as empty.
+/// One application's settings store: a JSON object in its data folder. A missing or damaged file reads as empty, and
+/// one that is no regular file is never opened but replaced.
 class CCookie {
 public:
     static constexpr const char* COOKIE_NAME = "cookies";

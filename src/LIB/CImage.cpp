@@ -3,11 +3,11 @@
 #include "LIB/CStringUtils.h"
 #include "LIB/PictureJson.h"
 #include "PLATFORM/CTimer.h"
+#include "PLATFORM/PrivateFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace vesk {
 
@@ -17,6 +17,13 @@ constexpr auto RETRY_DELAY = std::chrono::seconds(5);
 constexpr int MAX_DOWNLOADS = 4;
 constexpr qsizetype MAX_DOWNLOAD_SIZE = qsizetype{8} * 1024 * 1024;
 constexpr int HTTP_OK = 200;
+
+/// Null when the cache holds no picture of that name.
+QImage readCached(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readPrivateFile(path);
+    return bytes ? QImage::fromData(*bytes, "PNG").convertToFormat(QImage::Format_ARGB32) : QImage();
+}
 
 QImage decode(QImageReader& reader)
 {
@@ -96,8 +103,7 @@ void CImage::readCache()
 {
     if (!_image.isNull())
         return;
-    if (_image.load(_cacheFile, "PNG")) {
-        _image.convertTo(QImage::Format_ARGB32);
+    if (_image = readCached(_cacheFile); !_image.isNull()) {
         Q_EMIT completed();
     } else if (_src.startsWith("http://", Qt::CaseInsensitive) || _src.startsWith("https://", Qt::CaseInsensitive)) {
         downloadLater();
@@ -139,12 +145,13 @@ void CImage::keep(const QImage& picture)
                         .convertToFormat(QImage::Format_ARGB32);
     // A file called "me@2x.png" is read as a dense picture, but the limits are in plain pixels.
     scaled.setDevicePixelRatio(1);
-    if (std::exchange(_image, scaled) == scaled || QImage(_cacheFile, "PNG").convertToFormat(scaled.format()) == scaled)
+    if (std::exchange(_image, scaled) == scaled || readCached(_cacheFile) == scaled)
         return;
 
-    QDir().mkpath(QFileInfo(_cacheFile).path());
-    if (QSaveFile file(_cacheFile); file.open(QFile::WriteOnly) && _image.save(&file, "PNG"))
-        file.commit();
+    // A picture that cannot be kept is only looked for again in the next run.
+    QBuffer png;
+    if (makePrivateFolder(QFileInfo(_cacheFile).path()) && _image.save(&png, "PNG"))
+        writePrivateFile(_cacheFile, png.data());
 }
 
 } // namespace vesk
