@@ -48,8 +48,8 @@ CSqlRow readRow(const SQLite::Statement& statement)
 } // namespace
 
 CDatabase::CDatabase(const QString& path)
-    : _db(QFile::encodeName(path).constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS,
-          clockVfs())
+    : _db(QFile::encodeName(path).constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW,
+          BUSY_TIMEOUT_MS, clockVfs())
 {
     // A write-ahead log commits with one flush where the default journal needs several, and is as durable with FULL.
     _db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");

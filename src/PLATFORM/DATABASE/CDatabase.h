@@ -27,7 +27,7 @@ public:
     };
     using Parameters = std::initializer_list<Parameter>;
 
-    /// Creates the file if it is missing.
+    /// Creates the file if it is missing, and refuses a link in its place.
     explicit CDatabase(const QString& path);
 
     /// The number of rows that it changed.

@@ -7,6 +7,7 @@
 #include "PLATFORM/CJsonObject.h"
 #include "PLATFORM/CResources.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
+#include "PLATFORM/PrivateFile.h"
 
 #include <QDir>
 
@@ -24,6 +25,14 @@ void demandAccess(const QFileInfo& file)
 {
     if (file.exists() && !(file.isReadable() && file.isWritable()))
         throw std::system_error(std::make_error_code(std::errc::permission_denied), file.filePath().toStdString());
+}
+
+/// A FIFO would hang the server at its first read, and a link would take its writes elsewhere; either is left alone.
+void demandRegularFile(const QString& path)
+{
+    if (!isRegularOrMissing(path))
+        throw std::system_error(std::make_error_code(std::errc::permission_denied),
+                                path.toStdString() + " is no regular file");
 }
 
 void addNPC(CDatabase& db, int index, const CJsonObject& texts)
@@ -65,6 +74,7 @@ void CLocalStore::open(const QString& folder)
 {
     const QString path = QDir(folder).absoluteFilePath(FILE_NAME);
     demandAccess(QFileInfo(folder));
+    demandRegularFile(path);
     demandAccess(QFileInfo(path));
     auto db = std::make_unique<CDatabase>(path);
     prepareSchema(*db);

@@ -22,7 +22,7 @@ public:
     bool isOpen() const { return _db != nullptr; }
 
     /// Opens or creates the database in `folder`, discards one of another version and adds the missing NPCs. When it
-    /// throws, the store stays closed.
+    /// throws, the store stays closed; so it does when something else than a regular file bears the database's name.
     void open(const QString& folder);
 
     /// Only while the store is open.

@@ -1,6 +1,7 @@
 #include "ENGINE/MODEL/Lists.h"
 #include "ENGINE/SERVER/LOCAL/LocalServerTest.h"
 #include "LIB/PictureJson.h"
+#include "support/CFifo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,6 +98,25 @@ TEST_F(Store, LeavesAFileThatIsNoDatabaseAlone)
     EXPECT_EQ(exitStatusAfterPing(other.path()), EXIT_FAILURE);
     file.seek(0);
     EXPECT_EQ(file.readAll(), rubbish);
+}
+
+TEST_F(Store, LeavesAFifoOrALinkInItsPlaceAlone)
+{
+    const QTemporaryDir other;
+    const QString path = other.filePath(CLocalStore::FILE_NAME);
+    {
+        const CFifo fifo(path);
+        EXPECT_EQ(exitStatusAfterPing(other.path()), EXIT_FAILURE);
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_TRUE(fifo.isThere());
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(folder.filePath(CLocalStore::FILE_NAME), path));
+    EXPECT_EQ(exitStatusAfterPing(other.path()), EXIT_FAILURE);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+
+    const QString refusal = "SECURITY ERROR: " + path + " is no regular file: Permission denied";
+    EXPECT_THAT(log.lines(), testing::ElementsAre(refusal, refusal));
 }
 
 TEST_F(Store, AbandonedGamesGoAfterAnHourAndTakeOldChatLinesWithThem)
