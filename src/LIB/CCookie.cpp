@@ -13,7 +13,10 @@ CCookie::CCookie(const QString& dataFolder)
     const std::optional<QByteArray> text = readPrivateFile(_path);
     if (!text)
         return;
-    _cookie = CJsonObject::parse(QString::fromUtf8(*text)).value_or(CJsonObject());
+    if (std::optional<CJsonObject> stored = CJsonObject::parse(QString::fromUtf8(*text)))
+        _cookie = std::move(*stored);
+    else
+        debugLog("SETTINGS ERROR: " + _path + " is damaged, so every setting takes its default");
 }
 
 void CCookie::set(CJsonObject::Key key, const CJsonValue& value)

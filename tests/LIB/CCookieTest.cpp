@@ -24,14 +24,17 @@ TEST(Cookie, ValuesReachTheDiskWithAFlushOrAtTheEnd)
     EXPECT_EQ(onDisk(), R"({"shirt":3,"hid":"ключ"})");
 }
 
-TEST(Cookie, ADamagedFileReadsAsEmpty)
+TEST(Cookie, ADamagedFileReadsAsEmptyAndIsLogged)
 {
+    const CLogCapture log;
     const QTemporaryDir folder;
     QFile file(folder.filePath("cookies"));
     ASSERT_TRUE(file.open(QFile::WriteOnly));
     file.write(R"({"shirt":3,"mu)");
     file.close();
     EXPECT_EQ(CCookie(folder.path()).cookie().toText(), "{}");
+    EXPECT_THAT(log.lines(), testing::ElementsAre("SETTINGS ERROR: " + file.fileName() +
+                                                  " is damaged, so every setting takes its default"));
 }
 
 TEST(Cookie, AFailedWriteIsLoggedAndTriedAgain)

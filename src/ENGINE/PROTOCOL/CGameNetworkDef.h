@@ -14,6 +14,8 @@ struct CGameNetworkDef {
     static constexpr const char* DEFAULT_LOCAL_ADDRESS = "0.0.0.0";
     static constexpr const char* DEFAULT_WEB_SERVER = "https://vesk.example/vesk/";
 
+    static constexpr bool isKind(int id) { return id >= NETWORK_SERVER && id <= NETWORK_WEB; }
+
     /// Whether the LAN may use a port.
     static constexpr bool isPort(int port) { return port >= 100 && port <= 65535; }
 };

@@ -3,6 +3,7 @@
 #include "ENGINE/MODEL/CGameModel.h"
 #include "LIB/Version.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
+#include "PLATFORM/Log.h"
 
 namespace vesk {
 
@@ -74,12 +75,29 @@ std::string gameRating()
     return sql + "    rating REAL NOT NULL DEFAULT '0')";
 }
 
-/// Throws if it cannot tell: a file that is locked or damaged must not be taken for an old one and emptied.
-bool isCurrentVersion(CDatabase& db)
+/// Empty when the file holds no version. Throws if it cannot tell: a file that is locked or damaged must not be taken
+/// for an old one and emptied.
+QString storedVersion(CDatabase& db)
 {
-    return db.selectFirst("SELECT 1 FROM sqlite_master WHERE name = :name", {{":name", "config"}}) &&
-           db.selectFirst("SELECT 1 FROM config WHERE name = :name AND value = :value",
-                          {{":name", "version"}, {":value", fullVersion()}});
+    if (!db.selectFirst("SELECT 1 FROM sqlite_master WHERE name = :name", {{":name", "config"}}))
+        return {};
+    const auto row = db.selectFirst("SELECT value FROM config WHERE name = :name", {{":name", "version"}});
+    return row ? row->text("value") : QString();
+}
+
+/// Drops each of the game's tables, and names those that were there.
+QStringList discard(CDatabase& db)
+{
+    QStringList found;
+    for (const CSqlRow& row : db.select("SELECT name FROM sqlite_master WHERE type = :type", {{":type", "table"}}))
+        found.append(row.text("name"));
+    QStringList dropped;
+    for (const QString table : TABLES) {
+        if (found.contains(table))
+            dropped.append(table);
+        db.execute("DROP TABLE IF EXISTS " + table.toStdString());
+    }
+    return dropped;
 }
 
 } // namespace
@@ -93,10 +111,8 @@ void prepareSchema(CDatabase& db)
 {
     // Another instance that starts at the same moment must not find `config` before its version row is in it.
     auto transaction = db.begin();
-    if (!isCurrentVersion(db)) {
-        for (const std::string table : TABLES)
-            db.execute("DROP TABLE IF EXISTS " + table);
-    }
+    const QString version = storedVersion(db);
+    const QStringList dropped = version == fullVersion() ? QStringList() : discard(db);
     db.execute(CONFIG);
     db.execute("REPLACE INTO config (name, value, comment) VALUES (:name, :value, :comment)",
                {{":name", "version"}, {":value", fullVersion()}, {":comment", "Current version of the application."}});
@@ -104,6 +120,11 @@ void prepareSchema(CDatabase& db)
     for (const char* sql : {USERS, GAMES, GAME_PLAYERS, GAME_PLAYERS_INDEX, rating.c_str(), NPC, MESSAGES})
         db.execute(sql);
     transaction.commit();
+
+    // Accounts, games and chat are lost with them, so the log keeps what and why.
+    if (!dropped.isEmpty())
+        debugLog(QString("DATABASE DISCARDED: its version is %1, the game's %2; dropped %3")
+                     .arg(version.isEmpty() ? "none" : version, fullVersion(), dropped.join(", ")));
 }
 
 } // namespace vesk

@@ -5,13 +5,11 @@
 
 namespace vesk {
 
-/// The user's choices in the settings store. One that is missing or mistyped reads as its default; each is written
-/// out as soon as it is set.
+/// The user's choices in the settings store. One that is missing or mistyped reads as its default, and the log names
+/// each one that was stored but is not used; each is written out as soon as it is set.
 class CClientSettings {
 public:
-    explicit CClientSettings(CCookie& cookie)
-        : _cookie(cookie)
-    {}
+    explicit CClientSettings(CCookie& cookie);
 
     int shirtIndex() const { return _cookie.cookie().integer("shirt"); }
     void setShirtIndex(int index) { store("shirt", index); }

@@ -59,10 +59,19 @@ TEST_F(Store, KeepsADatabaseOfThisVersionAndDiscardsAnyOther)
     EXPECT_EQ(restart().text(), pong.text());
     EXPECT_EQ(countUsers(), 9);
 
-    for (const char* ageing : {"UPDATE config SET value = '4.2.1.1012'", "DELETE FROM config", "DROP TABLE config"}) {
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+
+    const QString all = "config, users, games, gameplayers, gamerating, npc, messages";
+    const std::pair<const char*, QString> ageings[] = {
+        {"UPDATE config SET value = '4.2.1.1012'", "its version is 4.2.1.1012, the game's 4.2.1.1013; dropped " + all},
+        {"DELETE FROM config", "its version is none, the game's 4.2.1.1013; dropped " + all},
+        {"DROP TABLE config", "its version is none, the game's 4.2.1.1013; dropped " + all.mid(8)},
+    };
+    for (const auto& [ageing, discarded] : ageings) {
         data.db().execute(ageing);
         EXPECT_EQ(restart().text(), pong.text());
         EXPECT_EQ(countUsers(), 7) << ageing;
+        EXPECT_EQ(log.lines().value(log.lines().size() - 1), "DATABASE DISCARDED: " + discarded);
         const CTestPlayer user(line, "ann");
     }
 }

@@ -1,4 +1,5 @@
 #include "LIB/WIDGETS/CSimpleRadioButton.h"
+#include "support/CLogCapture.h"
 #include "support/app/CAppTest.h"
 #include "support/web/CWebApiServer.h"
 
@@ -92,8 +93,9 @@ TEST_F(Settings, PreferencesActAtOnceAndOutliveTheRun)
     EXPECT_THAT(shownPictures(app.screen()), testing::Contains("RImageCardShirtV04"));
 }
 
-TEST(StoredSettings, MistypedValuesReadAsTheDefaults)
+TEST(StoredSettings, MistypedValuesOrAnUnknownNetworkReadAsTheDefaultsAndAreLogged)
 {
+    const CLogCapture log;
     const QTemporaryDir folder;
     CCookie cookie(folder.path());
     for (const char* key : {"shirt", "mute", "music", "localPort", "remotePort", "networkID"})
@@ -105,6 +107,13 @@ TEST(StoredSettings, MistypedValuesReadAsTheDefaults)
     EXPECT_EQ(settings.network(), CNetworkChoice(0, "0.0.0.0", 9543, "", 9543, "https://vesk.example/vesk/"));
     EXPECT_EQ(settings.shirtIndex(), 0);
     EXPECT_FALSE(settings.soundMute() || settings.musicMute());
+    ASSERT_EQ(log.lines().size(), 9);
+    EXPECT_EQ(log.lines().at(0), "SETTINGS ERROR: shirt is unusable, so it takes its default");
+
+    cookie.set("networkID", 7);
+    EXPECT_EQ(CClientSettings(cookie).network().networkID, NETWORK_SERVER);
+    EXPECT_EQ(log.lines().size(), 18);
+    EXPECT_EQ(log.lines().last(), "SETTINGS ERROR: networkID is unusable, so it takes its default");
 }
 
 } // namespace
