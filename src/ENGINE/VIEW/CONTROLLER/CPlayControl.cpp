@@ -63,7 +63,9 @@ void CPlayControl::onGameSnapshot(const QString& result)
 {
     _client.polls.snapshot.busy = false;
     _client.setPreloader(false);
-    if (result.isEmpty() || !_client.flow.shows(_client.screens.game))
+    // A game screen on its way out has ended its game: a late snapshot would bring its dialog and sound back.
+    const CGameScreenGame* screen = _client.screens.game;
+    if (result.isEmpty() || !_client.flow.shows(screen) || _client.flow.leaves(screen))
         return;
     _client.game.restoreFromJSON(result);
     _client.screens.game->setGame(_client.game, _client.userID());

@@ -138,4 +138,33 @@ TEST_F(Play, UserPlaysAgainAfterARefusedMove)
     EXPECT_EQ(stored(), "7D");
 }
 
+TEST_F(Play, ASnapshotThatComesAfterTheEndDialogsOkBringsNeitherItNorItsSoundBack)
+{
+    using enum CGameModel::Status;
+    for (const auto& [status, sound] :
+         {std::pair(STATUS_GAMEOVER, "RSoundGameOverWin"), std::pair(STATUS_GAMEBREAK, "RSoundGameOverLose")}) {
+        app.startGame();
+        // Only the test answers the polls from here on.
+        app.server().lost.insert(CServerMessage::MSG_GAME_SNAPSHOT);
+        const QString ended = CGameSketch{.status = status, .seats = {{}, {}}}.model().serializeToJSON();
+        for (int poll = 0; poll < 4; ++poll)
+            app.server().reply(CClientMessage::MSG_GAME_SNAPSHOT, ended);
+        ASSERT_TRUE(showsDialog());
+        const qsizetype played = world.audio.played().count(sound);
+        ASSERT_GT(played, 0);
+
+        app.click("RImageButtonOk");
+        // The answer to a poll that went out just before the press.
+        app.server().reply(CClientMessage::MSG_GAME_SNAPSHOT, ended);
+        EXPECT_FALSE(showsDialog()) << status;
+        app.settle();
+        EXPECT_EQ(app.screenName(), "GAME_SCREEN_RATING");
+        EXPECT_EQ(world.audio.played().count(sound), played) << status;
+
+        app.server().lost.clear();
+        app.choose(ID_MENUITEM_HOME);
+        app.press("RImageButtonMainMenu");
+    }
+}
+
 } // namespace vesk
