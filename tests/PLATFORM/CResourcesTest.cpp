@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace vesk {
 
 namespace {
@@ -152,6 +155,20 @@ const QString CHARACTERS = [] {
     return characters;
 }();
 
+/// How dark each pixel of a card's top-left corner prints on white, 0 to 255; turned, as the opposite corner shows it.
+QList<QList<int>> cornerOf(const QString& card, QSize size, bool turned)
+{
+    const QImage picture = CResources::image(card).convertToFormat(QImage::Format_ARGB32);
+    QList<QList<int>> darkness(size.height(), QList<int>(size.width()));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = picture.pixel(turned ? size.width() - 1 - x : x, turned ? size.height() - 1 - y : y);
+            darkness[y][x] = (255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)})) * qAlpha(pixel) / 255;
+        }
+    }
+    return darkness;
+}
+
 } // namespace
 
 TEST(Resources, EveryNameThatTheGameAsksForIsThere)
@@ -208,6 +225,32 @@ TEST(Resources, CardsAndPortraitsHaveTheSizesThatTheViewsRelyOn)
     }
     for (const QString& name : namesLike(R"(^RImageNPC_\d$)"))
         EXPECT_EQ(CResources::image(name).size(), QSize(72, 92)) << name;
+}
+
+/// The trump lies under the stock with only its turned corner in sight, where a bare 6 reads as a 9 and a 9 as a 6.
+TEST(Resources, ASixTurnedRoundDoesNotPassForANine)
+{
+    // The rank and the space under it, without the suit; the faces are 180 x 240.
+    const QSize corner(45, 56);
+    constexpr int MARGIN = 3;
+    for (const char* suit : {"00", "01", "02", "03"}) {
+        const auto six = cornerOf(QString("RImageCard") + suit + "06", corner, true);
+        const auto nine = cornerOf(QString("RImageCard") + suit + "09", corner, false);
+        // The glyphs are each other turned round but for some 45 pixels, at the best of small shifts; the mark under
+        // the numeral must add plainly more than that.
+        int fewest = corner.width() * corner.height();
+        for (int dy = -MARGIN; dy <= MARGIN; ++dy) {
+            for (int dx = -MARGIN; dx <= MARGIN; ++dx) {
+                int differing = 0;
+                for (int y = MARGIN; y < corner.height() - MARGIN; ++y) {
+                    for (int x = MARGIN; x < corner.width() - MARGIN; ++x)
+                        differing += std::abs(six[y - dy][x - dx] - nine[y][x]) > 100;
+                }
+                fewest = std::min(fewest, differing);
+            }
+        }
+        EXPECT_GT(fewest, 90) << suit;
+    }
 }
 
 /// The server stores these texts as they are and splits them at the bars; a line feed would break a name plate.

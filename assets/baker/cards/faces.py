@@ -13,6 +13,9 @@ COURTS = {11: "jack", 12: "queen", 13: "king"}
 # A fan of twenty-five leaves the left 70 of each card's 300 in sight; the index keeps within them.
 INDEX_CENTRE, INDEX_WIDTH, INDEX_SIZE = 36, 58, 88
 INDEX_TRACKING = -8
+# Turned round, a 6 reads as a 9 and a 9 as a 6, so both stand on a bar: the trump under the stock shows only its
+# turned corner.
+TURNABLE, BAR_TOP, BAR_WIDTH, BAR_HEIGHT = (6, 9), 81, 40, 4.6
 
 
 def _pairs(*rows):
@@ -45,6 +48,9 @@ def _index(rank):
     squeeze = min(1, INDEX_WIDTH / SERIF_BOLD.width(text, size, INDEX_TRACKING))
     outline = SERIF_BOLD.outline(text, size, align=0.5, tracking=INDEX_TRACKING)
     letter = f'<path transform="translate({INDEX_CENTRE} {baseline}) scale({squeeze:.3f} 1)" d="{outline}"/>'
+    if rank in TURNABLE:
+        letter += (f'<rect x="{INDEX_CENTRE - BAR_WIDTH / 2}" y="{BAR_TOP}" width="{BAR_WIDTH}" '
+                   f'height="{BAR_HEIGHT}" rx="1"/>')
     return letter + _pip(INDEX_CENTRE, 118, 0.47)
 
 
