@@ -10,9 +10,9 @@ def _premultiplied(colours):
     return colours
 
 
-def indexed(image):
+def indexed(image, colours=256):
     """The quantiser picks the palette, but its dithering leaves stray specks: each pixel gets its nearest colour."""
-    result = image.quantize(method=Image.Quantize.LIBIMAGEQUANT)
+    result = image.quantize(colours, method=Image.Quantize.LIBIMAGEQUANT)
     palette = np.array(result.getpalette("RGBA")).reshape(-1, 4)
     colours, pixels = np.unique(np.frombuffer(image.tobytes(), np.uint32), return_inverse=True)
     errors = _premultiplied(colours.view(np.uint8).reshape(-1, 4))[:, None] - _premultiplied(palette)

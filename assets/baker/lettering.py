@@ -4,6 +4,7 @@ import functools
 import logging
 from pathlib import Path
 
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -54,14 +55,22 @@ class Typeface:
     def width(self, text, size, tracking=0):
         return self._layout(text, size, tracking)[2]
 
-    def outline(self, text, size, x=0, y=0, align=0, tracking=0):
-        """Path data of a line on the baseline `y`; `align` 0 starts it at `x`, 0.5 centres it, 1 ends it there."""
+    def _draw(self, pen, text, size, x, y, align, tracking):
         scale, placed, width = self._layout(text, size, tracking)
         glyphs = self._font.getGlyphSet()
-        pen = SVGPathPen(glyphs, ntos=lambda value: f"{value:.2f}")
         for glyph, offset in placed:
             glyphs[glyph].draw(TransformPen(pen, (scale, 0, 0, -scale, x + offset - align * width, y)))
-        return pen.getCommands()
+        return pen
+
+    def outline(self, text, size, x=0, y=0, align=0, tracking=0):
+        """Path data of a line on the baseline `y`; `align` 0 starts it at `x`, 0.5 centres it, 1 ends it there."""
+        pen = SVGPathPen(self._font.getGlyphSet(), ntos=lambda value: f"{value:.2f}")
+        return self._draw(pen, text, size, x, y, align, tracking).getCommands()
+
+    def ink(self, text, size, x=0, align=0, tracking=0):
+        """The left and right edges of what a line prints, which may overhang its advance widths."""
+        left, _, right, _ = self._draw(BoundsPen(self._font.getGlyphSet()), text, size, x, 0, align, tracking).bounds
+        return left, right
 
 
 TITLE = Typeface("OldStandard-Bold.ttf")

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vesk {
@@ -63,13 +64,12 @@ const char* const WANTED[] = {
     "GameBreak{A,B},GameBreakResult{A,B},GameOverResult{A,B,C,D},GameTeam,GameType{,B}{0..3},InvitedPlayers,LogoA,"
     "NoAvailableGames,NoAvatarA,NoWishedPlayers,Rules{0..7},TextGameOverA}_{RU,EN}",
     "RImageButton{About,BeatOff,Cancel,CreateNewGame,Exit,Login,MainMenu,MainMenuB,No,Ok,Rating,Registration,Rules,"
-    "ShiftUp,StrikeOff,TakeCards,Yes}{Normal,Hover}_{RU,EN}",
+    "ShiftUp,StrikeOff,TakeCards,Yes}{Normal,Hover,Active}_{RU,EN}",
     "RImageButton{Continue,GameA,JoinToGame,NewGame,Registry,ShiftUpCoupleVesk,ShiftUpVesk,SignUp,ThrowUpCoupleVesk,"
-    "ThrowUpVesk}{Normal,Hover,Disabled}_{RU,EN}",
+    "ThrowUpVesk}{Normal,Hover,Active,Disabled}_{RU,EN}",
     "RImageButton{AvatarDelete,AvatarLoad,Balance,Info,ProfileDelete,ProfileSave,SendMessage}"
     "{Normal,Hover,Active,Disabled}",
-    "RImageButtonClose{Normal,Hover,Active}",
-    "RImageButton{NextA,PrevA,StatisticC,WWW}{Normal,Hover}",
+    "RImageButton{Close,NextA,PrevA,StatisticC,WWW}{Normal,Hover,Active}",
     "RImageMenuItem{Chat,Exit,Home,Network,Preference,Profile}{Normal,Hover,Active,Disabled}",
     "RImageCard{00,01,02,03}{06..14}",
     "RImageCardShirtV{01..05}",
@@ -155,6 +155,41 @@ const QString CHARACTERS = [] {
     return characters;
 }();
 
+/// The share of light that a colour sends back, as the eye weighs it.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+/// What a picture prints: the first row that is mostly opaque, and its luminance, each pixel weighed by its opacity.
+struct Ink {
+    int top = -1;
+    double luminance = 0;
+};
+
+Ink inkOf(const QString& name)
+{
+    const QImage picture = CResources::image(name).convertToFormat(QImage::Format_ARGB32);
+    Ink ink;
+    double light = 0;
+    double weight = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            light += luminance(pixel) * qAlpha(pixel);
+            weight += qAlpha(pixel);
+            if (ink.top < 0 && qAlpha(pixel) > 128)
+                ink.top = y;
+        }
+    }
+    ink.luminance = light / weight;
+    return ink;
+}
+
 /// How dark each pixel of a card's top-left corner prints on white, 0 to 255; turned, as the opposite corner shows it.
 QList<QList<int>> cornerOf(const QString& card, QSize size, bool turned)
 {
@@ -182,7 +217,7 @@ TEST(Resources, EveryNameThatTheGameAsksForIsThere)
                 missing << name;
         }
     }
-    EXPECT_EQ(wanted, 585);
+    EXPECT_EQ(wanted, 643);
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
@@ -225,6 +260,18 @@ TEST(Resources, CardsAndPortraitsHaveTheSizesThatTheViewsRelyOn)
     }
     for (const QString& name : namesLike(R"(^RImageNPC_\d$)"))
         EXPECT_EQ(CResources::image(name).size(), QSize(72, 92)) << name;
+}
+
+TEST(Resources, APressedButtonSinksBelowItsRestingPictureAndDarkens)
+{
+    for (const QString& pressed : namesLike(R"(^RImage(Button|MenuItem)\w+Active(_RU|_EN)?$)")) {
+        const QString resting = QString(pressed).replace("Active", "Normal");
+        EXPECT_EQ(CResources::image(pressed).size(), CResources::image(resting).size()) << pressed;
+        const Ink down = inkOf(pressed);
+        const Ink up = inkOf(resting);
+        EXPECT_GT(down.top, up.top) << pressed;
+        EXPECT_LT(down.luminance, up.luminance) << pressed;
+    }
 }
 
 /// The trump lies under the stock with only its turned corner in sight, where a bare 6 reads as a 9 and a 9 as a 6.

@@ -4,9 +4,13 @@ from concurrent.futures import ThreadPoolExecutor
 
 from ..indexed import indexed
 from . import buttons, captions, icons, logo, scenery
+from .sources import LANGUAGES
 
 WORKERS = 3
 FULL_COLOUR = ("Background", "Logo", "ApplicationIcon")
+# A captioned button comes in three or four states and two languages. Its enamel and brass look the same in half a
+# palette, which keeps the pictures of its pressed state from growing the game.
+CAPTIONED_BUTTON_COLOURS = 128
 # Each subject has a contact sheet, on the colour that most of its pictures lie on.
 SUBJECTS = {scenery: "#1F5C3F", logo: "#1F5C3F", buttons: "#F3E9CF", icons: "#F3E9CF", captions: "#F3E9CF"}
 
@@ -14,7 +18,10 @@ SUBJECTS = {scenery: "#1F5C3F", logo: "#1F5C3F", buttons: "#F3E9CF", icons: "#F3
 def _finish(name, drawing):
     """Draws a picture. Most look the same with a palette, which halves their size."""
     image = drawing()
-    return image if name.startswith(FULL_COLOUR) else indexed(image)
+    if name.startswith(FULL_COLOUR):
+        return image
+    captioned_button = name.startswith("Button") and name.endswith(LANGUAGES)
+    return indexed(image, CAPTIONED_BUTTON_COLOURS if captioned_button else 256)
 
 
 def bake(oven):

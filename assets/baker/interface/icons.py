@@ -7,7 +7,8 @@ from .sources import draw
 TWO_STATES = ("Normal", "Hover")
 THREE_STATES = (*TWO_STATES, "Active")
 FOUR_STATES = (*THREE_STATES, "Disabled")
-PRESSED_SCALE = 0.95
+# A pressed button sinks into the panel: it shrinks a little and moves down.
+PRESSED_SCALE, PRESSED_DROP = 0.95, 1
 
 # Name: sign, enamel, size, states.
 MEDALLIONS = {
@@ -25,18 +26,19 @@ MEDALLIONS = {
     "ButtonBalance": ("coins", "walnut", 44, FOUR_STATES),
     "ButtonSendMessage": ("send", "green", 40, FOUR_STATES),
     "ButtonClose": ("cross", "red", 22, THREE_STATES),
-    "ButtonPrevA": ("previous", "green", 36, TWO_STATES),
-    "ButtonNextA": ("next", "green", 36, TWO_STATES),
-    "ButtonStatisticC": ("chart", "walnut", 32, TWO_STATES),
-    "ButtonWWW": ("globe", "green", 44, TWO_STATES),
+    "ButtonPrevA": ("previous", "green", 36, THREE_STATES),
+    "ButtonNextA": ("next", "green", 36, THREE_STATES),
+    "ButtonStatisticC": ("chart", "walnut", 32, THREE_STATES),
+    "ButtonWWW": ("globe", "green", 44, THREE_STATES),
 }
 
 
 def pictures():
     for name, (sign, tone, size, states) in MEDALLIONS.items():
         for state in states:
-            scale = PRESSED_SCALE if state == "Active" else 1
-            yield name + state, partial(draw, "medallion", sign=sign, tone=tone, size=size, state=state, scale=scale)
+            scale, drop = (PRESSED_SCALE, PRESSED_DROP) if state == "Active" else (1, 0)
+            yield name + state, partial(draw, "medallion", sign=sign, tone=tone, size=size, state=state, scale=scale,
+                                        drop=drop)
     for state in ("Off", "On"):
         yield f"CheckboxA{state}", partial(draw, "checkbox", state=state)
         yield f"RadioButton{state}", partial(draw, "radio", state=state)

@@ -110,7 +110,7 @@ TEST_F(Button, ACaptionedOneTakesTheUsersLanguageAndReportsThroughItsOwner)
     EXPECT_EQ(centreOf(dialog->ok), HERE);
 
     user.press(HERE);
-    EXPECT_THAT(shownPictures(root), ElementsAre("RImageButtonOkHover_RU"));
+    EXPECT_THAT(shownPictures(root), ElementsAre("RImageButtonOkActive_RU"));
     user.release(HERE);
     EXPECT_THAT(reports.take(), ElementsAre(43));
     dialog->ok->setEnabled(false);
