@@ -23,7 +23,6 @@ CHARACTERS = bytes(range(0x20, 0x7F)).decode() + SIGNS + bytes(range(0xC0, 0x100
 # All of them read on paper.
 COLOURS = {
     "black": palette.INK,
-    "white": "#FFFDF5",
     "red": palette.RED,
     "blue": "#23479B",
     "bluelight": "#3A8FCB",
@@ -34,8 +33,15 @@ COLOURS = {
     "magenta": "#96308A",
 }
 
-# Inside a dark outline a colour has to be lighter to keep its hue.
-OUTLINED_COLOURS = COLOURS | {"red": "#E03A3A", "blue": "#4A86E8", "green": "#3DAE5E", "magenta": "#D058C0"}
+# The names on paper: an ink outline around deep shades that sit with the baize, the brass and the red of the suits.
+# White alone would vanish on paper, so a brass line runs inside its outline.
+OUTLINED_COLOURS = {
+    "white": ("#A88434", "#FFFBEF"),
+    "red": (palette.RED, palette.RED),
+    "blue": ("#23407E", "#23407E"),
+    "green": (palette.BAIZE, palette.BAIZE),
+    "magenta": ("#7E2A68", "#7E2A68"),
+}
 
 
 @dataclass
@@ -57,6 +63,8 @@ class Font:
     # Cells do not overlap, so an italic has to stand more upright for its letters to stand close.
     shear: float = 0
     outline: float = 0
+    # The width of a line just inside the outline, which a colour may draw in a shade of its own.
+    rim: float = 0
 
     def order(self):
         return CHARACTERS
@@ -109,13 +117,13 @@ FONTS = (
         "Mistral24pt", SERIF_BOLD_ITALIC, size=33, height=50, baseline=37,
         colours="white red blue green magenta",
         narrowest=8, widest=28, gap=6, fixed=dict.fromkeys(string.digits, 16) | {".": 9, " ": 8},
-        narrowing=0.69, shear=0.12, outline=1,
+        narrowing=0.69, shear=0.12, outline=1, rim=1.1,
     ),
 )
 
 
 def set_strip(font):
-    """Returns each character's (x, width), and the strip drawn in white, with any outline in black."""
+    """Returns each character's (x, width), and the strip drawn in white, with any outline in black and rim in grey."""
     cells, paths, x = {}, [], 0
     for character in font.order():
         x += font.gap_before(character)
@@ -125,19 +133,29 @@ def set_strip(font):
         parse_path(path, TransformPen(placed, (*matrix[:4], matrix[4] + x, matrix[5])))
         paths.append(placed.getCommands())
         x += width
+    glyphs = "".join(paths)
     body = (
-        f'<path d="{"".join(paths)}" fill="#fff" stroke="#000" stroke-width="{2 * font.outline}" '
+        f'<path d="{glyphs}" fill="#fff" stroke="#000" stroke-width="{2 * font.outline}" '
         'stroke-linejoin="round" paint-order="stroke"/>'
     )
+    if font.rim:
+        body += (
+            f'<clipPath id="inside"><path d="{glyphs}"/></clipPath><path d="{glyphs}" fill="none" stroke="#808080" '
+            f'stroke-width="{2 * font.rim}" stroke-linejoin="round" clip-path="url(#inside)"/>'
+        )
     return cells, render(document(x, font.height, body), DENSITY)
 
 
-def tint(strip, edge, fill):
-    """Colours a strip. With a palette, from clear to `edge` and on to `fill`, it takes a quarter of the memory."""
+def tint(strip, edge, rim, fill):
+    """Colours a strip from clear to `edge`, on to `rim` and to `fill`; a palette takes a quarter of the room."""
     pixels = np.asarray(strip)
     shades = np.where(pixels[..., 3] < 255, pixels[..., 3] // 2, 128 + pixels[..., 0] // 2)
-    stops = np.array([(*ImageColor.getrgb(edge), 0), (*ImageColor.getrgb(edge), 255), (*ImageColor.getrgb(fill), 255)])
-    ramp = np.vstack([np.linspace(stops[0], stops[1], 128), np.linspace(stops[1], stops[2], 128)])
+    edge, rim, fill = ((*ImageColor.getrgb(colour), 255) for colour in (edge, rim, fill))
+    ramp = np.vstack([
+        np.linspace((*edge[:3], 0), edge, 128),
+        np.linspace(edge, rim, 64, endpoint=False),
+        np.linspace(rim, fill, 64),
+    ])
     image = Image.fromarray(shades.astype(np.uint8), "P")
     image.putpalette(ramp.round().astype(np.uint8).tobytes(), "RGBA")
     return image
@@ -157,8 +175,10 @@ def bake(oven):
         table = "".join(f"{ord(character)} {x} {width} {font.height}\n" for character, (x, width) in cells.items())
         oven.file(f"RGlyphs{font.resource}.txt", table.encode())
         for letter, colour in zip(string.ascii_uppercase, font.colours.split()):
-            fill = (OUTLINED_COLOURS if font.outline else COLOURS)[colour]
-            tinted = tint(strip, palette.INK if font.outline else fill, fill)
+            if font.outline:
+                tinted = tint(strip, palette.INK, *OUTLINED_COLOURS[colour])
+            else:
+                tinted = tint(strip, COLOURS[colour], COLOURS[colour], COLOURS[colour])
             oven.picture(f"RImageFont{font.resource}{letter}", tinted, DENSITY)
             if letter in "AB":
                 specimens += specimen(tinted, cells)

@@ -300,6 +300,16 @@ TEST(Resources, ASixTurnedRoundDoesNotPassForANine)
     }
 }
 
+/// The rating and the game's end write names in these colours on paper, where a pale name would not read.
+TEST(Resources, NamesOnPaperStandOutFromIt)
+{
+    const double paper = luminance(qRgb(0xF3, 0xE9, 0xCF));
+    for (const QString& strip : namesLike("^RImageFontMistral24pt")) {
+        const double contrast = (paper + 0.05) / (inkOf(strip).luminance + 0.05);
+        EXPECT_GT(contrast, 2.5) << strip;
+    }
+}
+
 /// The server stores these texts as they are and splits them at the bars; a line feed would break a name plate.
 TEST(Resources, NpcTextsAreOneLineInEachLanguage)
 {
