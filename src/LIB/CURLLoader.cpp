@@ -28,7 +28,10 @@ CURLLoader::CURLLoader(CHttpClient& client, qsizetype maxBodySize, QObject* pare
     : QObject(parent)
     , _manager(client.lease())
     , _maxBodySize(maxBodySize)
-{}
+{
+    connect(&_deadline, &CTimer::tick, this,
+            [this] { giveUp(QString("No answer within %1 s").arg(std::chrono::seconds(TIME_LIMIT).count())); });
+}
 
 CURLLoader::~CURLLoader()
 {
@@ -52,6 +55,7 @@ void CURLLoader::post(const QUrl& url, const Form& form)
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setRawHeader("pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     watch(_manager->post(request, encode(form)));
 }
 
@@ -71,24 +75,33 @@ void CURLLoader::watch(QNetworkReply* reply)
     connect(reply, &QNetworkReply::readyRead, this, &CURLLoader::readBody);
     // Queued, so that the reply's own code is off the stack when a handler destroys this loader.
     connect(reply, &QNetworkReply::finished, this, &CURLLoader::finish, Qt::QueuedConnection);
+    _deadline.start();
 }
 
 void CURLLoader::readBody()
 {
-    if (_tooLarge)
+    if (!_refusal.isEmpty())
         return;
-    const qint64 declared = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (declared <= _maxBodySize)
+    const bool declaredTooLarge = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > _maxBodySize;
+    if (!declaredTooLarge)
         _body += _reply->read(std::min(_reply->bytesAvailable(), qint64{_maxBodySize + 1 - _body.size()}));
-    _tooLarge = declared > _maxBodySize || _body.size() > _maxBodySize;
-    if (_tooLarge)
-        QMetaObject::invokeMethod(_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    if (declaredTooLarge || _body.size() > _maxBodySize)
+        giveUp(QString("The answer is larger than %1 bytes").arg(_maxBodySize));
+}
+
+void CURLLoader::giveUp(const QString& error)
+{
+    _refusal = error;
+    _deadline.stop();
+    // At once: until the reply is closed, it keeps whatever the network brings. Its queued finish reports the refusal.
+    _reply->abort();
 }
 
 void CURLLoader::finish()
 {
-    if (_tooLarge)
-        Q_EMIT failed(QString("The answer is larger than %1 bytes").arg(_maxBodySize));
+    _deadline.stop();
+    if (!_refusal.isEmpty())
+        Q_EMIT failed(_refusal);
     else if (isAnswered(*_reply))
         Q_EMIT completed(std::exchange(_body, {}), _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     else

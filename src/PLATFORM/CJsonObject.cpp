@@ -66,8 +66,13 @@ CJsonObject::CJsonObject(std::initializer_list<Member> members)
 
 std::optional<CJsonObject> CJsonObject::parse(const QString& text)
 {
+    return parseUtf8(text.toUtf8());
+}
+
+std::optional<CJsonObject> CJsonObject::parseUtf8(const QByteArray& text)
+{
     boost::system::error_code error;
-    auto value = json::parse(viewOf(text.toUtf8()), error);
+    auto value = json::parse(viewOf(text), error);
     if (error || !value.is_object())
         return std::nullopt;
     CJsonObject parsed;
@@ -141,6 +146,17 @@ std::optional<CJsonValue> CJsonObject::findValue(Key key) const
     CJsonValue found;
     found._value = *value;
     return found;
+}
+
+std::optional<CJsonValue> CJsonObject::takeValue(Key key)
+{
+    const auto member = _object.find(key);
+    if (member == _object.end())
+        return std::nullopt;
+    CJsonValue taken;
+    taken._value = std::move(member->value());
+    _object.erase(member);
+    return taken;
 }
 
 std::optional<int> wholePart(double number)

@@ -48,6 +48,7 @@ public:
 
     /// Nothing for a text that is not a JSON object.
     static std::optional<CJsonObject> parse(const QString& text);
+    static std::optional<CJsonObject> parseUtf8(const QByteArray& text);
 
     /// The objects in a JSON array; none for any other text.
     static std::vector<CJsonObject> parseList(const QString& text);
@@ -64,6 +65,9 @@ public:
     std::optional<QString> findText(Key key) const;
     std::optional<CJsonObject> findObject(Key key) const;
     std::optional<CJsonValue> findValue(Key key) const;
+
+    /// Moves a member out of the object, which a large one is worth.
+    std::optional<CJsonValue> takeValue(Key key);
 
     // The same, with false, 0 or the empty text in place of nothing.
     bool flag(Key key) const { return findFlag(key).value_or(false); }

@@ -1,36 +1,47 @@
 #include "LIB/CURLLoader.h"
 
+#include "support/CManualClock.h"
 #include "support/TestProcess.h"
 #include "support/Testing.h"
 #include "support/web/CHttpServer.h"
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTimer>
 
 namespace vesk {
 namespace {
 
 constexpr qsizetype MAX_BODY = 10;
 
-/// The status and the body, or the error. The loader is destroyed by the handler of its signal.
+/// One exchange, whose loader the handler of its signal destroys.
+struct Load {
+    explicit Load(const QString& url)
+    {
+        QObject::connect(loader.get(), &CURLLoader::completed, [this](const QByteArray& body, int status) {
+            outcome = QString::number(status) + ' ' + body;
+            loader.reset();
+        });
+        QObject::connect(loader.get(), &CURLLoader::failed, [this](const QString& error) {
+            outcome = "failed: " + error;
+            loader.reset();
+        });
+        loader->get(url);
+        EXPECT_TRUE(loader) << "it ended inside get()";
+    }
+
+    CHttpClient client;
+    std::unique_ptr<CURLLoader> loader = std::make_unique<CURLLoader>(client, MAX_BODY);
+    QString outcome; ///< the status and the body, or the error
+};
+
 QString load(const QString& url)
 {
-    CHttpClient client;
-    auto loader = std::make_unique<CURLLoader>(client, MAX_BODY);
-    QString outcome;
-    QObject::connect(loader.get(), &CURLLoader::completed, [&](const QByteArray& body, int status) {
-        outcome = QString::number(status) + ' ' + body;
-        loader.reset();
-    });
-    QObject::connect(loader.get(), &CURLLoader::failed, [&](const QString& error) {
-        outcome = "failed: " + error;
-        loader.reset();
-    });
-    loader->get(url);
-    EXPECT_TRUE(loader) << "it ended inside get()";
-    EXPECT_TRUE(waitUntil([&] { return !loader; }));
-    return outcome;
+    Load load(url);
+    EXPECT_TRUE(waitUntil([&] { return !load.loader; }));
+    return load.outcome;
 }
 
 TEST(CURLLoader, CompletesWithAnyWholeAnswerWithinItsBound)
@@ -54,6 +65,25 @@ TEST(CURLLoader, CompletesWithAnyWholeAnswerWithinItsBound)
                 exchange.connection->close();
         });
         EXPECT_THAT(load(server.url("/")).toStdString(), testing::StartsWith(row.outcome)) << row.answer.toStdString();
+    }
+}
+
+TEST(CURLLoader, GivesUpOnAnAnswerThatTakesTooLong)
+{
+    for (const QByteArray start :
+         {"", "HTTP/1.1 200 OK\r\nX-Endless: ", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n0"}) {
+        CManualClock clock;
+        const CHttpServer server([&](const CHttpExchange& exchange) { exchange.connection->write(start); });
+        Load load(server.url("/"));
+        ASSERT_TRUE(waitUntil([&] { return !server.exchanges().empty(); }));
+        clock.advance(CURLLoader::TIME_LIMIT - 1ms);
+        QEventLoop settling;
+        QTimer::singleShot(100ms, &settling, &QEventLoop::quit);
+        settling.exec();
+        EXPECT_TRUE(load.loader) << start.toStdString();
+        clock.advance(1ms);
+        EXPECT_TRUE(waitUntil([&] { return !load.loader; }));
+        EXPECT_EQ(load.outcome, "failed: No answer within 30 s") << start.toStdString();
     }
 }
 

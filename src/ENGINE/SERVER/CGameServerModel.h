@@ -53,7 +53,7 @@ protected:
     virtual void doOperation(const CRequest& /*request*/) {}
 
     /// Posts a reply; a `result` of std::nullopt is left out of it. The next request can arrive before this returns.
-    void response(int msgID, const std::optional<CJsonValue>& result, int frameID, const CJsonValue& errorMessage = "",
+    void response(int msgID, std::optional<CJsonValue> result, int frameID, const CJsonValue& errorMessage = "",
                   int errorID = 0);
 
 private:

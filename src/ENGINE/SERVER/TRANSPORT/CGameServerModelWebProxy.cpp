@@ -32,10 +32,10 @@ int wholeNumber(const CJsonObject& json, CJsonObject::Key key)
 }
 
 /// A body that is damaged can still hold a sign-in key, or most of one.
-QString forLog(const QString& body)
+QString forLog(QString body)
 {
     static const QRegularExpression signInKey("[0-9a-f]{32,}");
-    return body.left(MAX_LOGGED_BODY).replace(signInKey, "...");
+    return body.replace(signInKey, "...");
 }
 
 } // namespace
@@ -60,29 +60,41 @@ void CGameServerModelWebProxy::doOperation(const CRequest& request)
         form.emplace_back(field.name, requestValue(request, field.key));
 
     const Tag tag{request.frameID, request.replyID};
-    auto* loader = new CURLLoader(_http, MAX_REPLY_SIZE, this);
-    connect(loader, &CURLLoader::completed, this, [this, loader, tag](const QByteArray& body) {
-        loader->deleteLater();
-        onLoaderCompleteEvent(tag, QString::fromUtf8(body));
+    // The queue sends a frame again when its answer is late, and the earlier exchange would only hold a connection.
+    auto& loader = _exchanges[tag.frameID];
+    loader = std::make_unique<CURLLoader>(_http, MAX_REPLY_SIZE);
+    connect(loader.get(), &CURLLoader::completed, this, [this, tag](const QByteArray& body) {
+        endExchange(tag.frameID);
+        onLoaderCompleteEvent(tag, body);
     });
-    connect(loader, &CURLLoader::failed, this, [this, loader, tag](const QString& error) {
-        loader->deleteLater();
+    connect(loader.get(), &CURLLoader::failed, this, [this, tag](const QString& error) {
+        endExchange(tag.frameID);
         onLoaderIOErrorEvent(tag, error);
     });
     loader->post(_urlAPI + endpoint->path + '/' + QString::number(request.frameID) + ".json?" + freshQuery(), form);
 }
 
-void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, const QString& body)
+void CGameServerModelWebProxy::endExchange(int frameID)
 {
-    const auto reply = CJsonObject::parse(body);
+    const auto ended = _exchanges.find(frameID);
+    ended->second.release()->deleteLater();
+    _exchanges.erase(ended);
+}
+
+void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, const QByteArray& body)
+{
+    auto reply = CJsonObject::parseUtf8(body);
     if (!reply) {
-        debugLog(QString("SERVER ERROR (MSG[%1]) ").arg(tag.msgID) + forLog(body));
+        debugLog(QString("SERVER ERROR (MSG[%1]) ").arg(tag.msgID) +
+                 forLog(QString::fromUtf8(body.left(MAX_LOGGED_BODY))));
         respondWithFailure(tag);
         return;
     }
+    const int msgID = wholeNumber(*reply, "msgID");
     const auto errorMessage = reply->findText("errorMessage");
-    response(wholeNumber(*reply, "msgID"), reply->findValue("result"), tag.frameID,
-             errorMessage ? CJsonValue(*errorMessage) : nullptr, wholeNumber(*reply, "errorID"));
+    const int errorID = wholeNumber(*reply, "errorID");
+    response(msgID, reply->takeValue("result"), tag.frameID, errorMessage ? CJsonValue(*errorMessage) : nullptr,
+             errorID);
 }
 
 void CGameServerModelWebProxy::onLoaderIOErrorEvent(const Tag& tag, const QString& error)

@@ -3,6 +3,8 @@
 #include "ENGINE/SERVER/CGameServerModel.h"
 #include "LIB/CURLLoader.h"
 
+#include <unordered_map>
+
 namespace vesk {
 
 /// The server model of web mode: it posts each operation to the web API and hands the answer back as its reply.
@@ -25,12 +27,14 @@ private:
         int msgID; ///< of the reply that is expected
     };
 
-    void onLoaderCompleteEvent(const Tag& tag, const QString& body);
+    void endExchange(int frameID);
+    void onLoaderCompleteEvent(const Tag& tag, const QByteArray& body);
     void onLoaderIOErrorEvent(const Tag& tag, const QString& error);
     void respondWithFailure(const Tag& tag);
 
     QString _urlAPI;
     CHttpClient _http;
+    std::unordered_map<int, std::unique_ptr<CURLLoader>> _exchanges; ///< by frame id
 };
 
 } // namespace vesk

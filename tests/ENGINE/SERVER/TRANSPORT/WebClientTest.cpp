@@ -3,6 +3,9 @@
 #include "support/CManualClock.h"
 #include "support/web/CHttpServer.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace vesk {
 namespace {
 
@@ -11,6 +14,20 @@ using testing::MatchesRegex;
 
 const CMessage FAILURE{Reply::MSG_SERVER_ERROR, MSG_TYPE_JSON,
                        R"({"result":null,"errorMessage":"LANG_SERVER_MESSAGE","errorID":64})"};
+
+/// The process's resident memory, at its peak since the last call and now, in bytes.
+std::pair<qint64, qint64> residentMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QFile::ReadOnly));
+    const QString lines = status.readAll();
+    const auto kibibytes = [&](const char* name) {
+        return QRegularExpression(QString(name) + R"(:\s+(\d+))").match(lines).captured(1).toLongLong() << 10;
+    };
+    QFile peak("/proc/self/clear_refs");
+    EXPECT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1) << "the peak starts again from now";
+    return {kibibytes("VmHWM"), kibibytes("VmRSS")};
+}
 
 struct WebClient : testing::Test {
     WebClient() { client.setServer(NETWORK_WEB, api.url("/vesk")); }
@@ -123,25 +140,75 @@ TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
     EXPECT_EQ(log.lines().first(), "MSG[10019] Connection refused");
 }
 
-TEST_F(WebClient, AsksAgainHoweverManyExchangesHangAndPassesOnOneAnswer)
+TEST_F(WebClient, AsksAgainOverOneConnectionAndPassesOnOneAnswer)
 {
     client.post(pollRequest(1));
     client.post({Ask::MSG_PING, MSG_TYPE_STRING, ""});
     client.post(pollRequest(3));
-    const CHttpExchange& first = nextExchange();
+    nextExchange();
     for (int attempt = 0; attempt < 8; ++attempt) {
         clock.advance(10s);
         EXPECT_TRUE(nextExchange().target.startsWith("/vesk/gameSnapshot/1.json"));
     }
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::count_if(api.exchanges(), [](const CHttpExchange& exchange) {
+                   return exchange.connection && exchange.connection->state() == QAbstractSocket::ConnectedState;
+               }) == 1;
+    }));
 
     api.exchanges().back().answer(R"({"msgID":1})");
     EXPECT_THAT(client.take(2), ElementsAre(hasID(1), CMessage{Reply::MSG_PONG, MSG_TYPE_JSON,
                                                                R"({"result":null,"errorMessage":"","errorID":0})"}));
-    EXPECT_TRUE(nextExchange().target.startsWith("/vesk/gameSnapshot/3.json"));
-
-    first.answer(R"({"msgID":1})");
-    nextExchange().answer(R"({"msgID":3})");
+    const CHttpExchange& next = nextExchange();
+    EXPECT_TRUE(next.target.startsWith("/vesk/gameSnapshot/3.json"));
+    next.answer(R"({"msgID":3})");
     EXPECT_THAT(client.take(), ElementsAre(hasID(3)));
+}
+
+TEST_F(WebClient, FollowsARedirectOnlyWithinTheApisAddress)
+{
+    const auto redirect = [](const CHttpExchange& exchange, int status, const QString& location) {
+        exchange.connection->write(
+            QString("HTTP/1.1 %1 -\r\nLocation: %2\r\nContent-Length: 0\r\n\r\n").arg(status).arg(location).toUtf8());
+    };
+    const CHttpServer elsewhere([](const CHttpExchange& exchange) { exchange.answer(R"({"msgID":10002})"); });
+    const std::pair<int, QString> refused[] = {
+        {307, elsewhere.url("/vesk/gameSnapshot/1.json")},
+        {308, elsewhere.url("/")},
+        {302, elsewhere.url("/")},
+        {307, QString(api.url("/vesk/")).replace("http:", "https:")},
+        {307, "file:///dev/null"},
+    };
+    for (const auto& [status, location] : refused) {
+        client.post(pollRequest(1));
+        redirect(nextExchange(), status, location);
+        EXPECT_THAT(client.take(), ElementsAre(FAILURE)) << status << ' ' << location;
+    }
+    EXPECT_TRUE(elsewhere.exchanges().empty());
+
+    client.post(pollRequest(1));
+    const CHttpExchange& first = nextExchange();
+    redirect(first, 307, api.url("/vesk/moved"));
+    const CHttpExchange& moved = nextExchange();
+    EXPECT_EQ(moved.target, "/vesk/moved");
+    EXPECT_EQ(moved.body, first.body);
+    moved.answer(R"({"msgID":10004})");
+    EXPECT_THAT(client.take(), ElementsAre(hasID(10004)));
+}
+
+TEST_F(WebClient, ReadsALargeAnswerWithoutCopiesThatMultiplyIt)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer holds on to what is freed";
+#endif
+    constexpr qsizetype SIZE = qsizetype{40} << 20;
+    client.post(costsRequest());
+    nextExchange().answer(R"({"msgID":10019,"result":")" + QByteArray(SIZE, 'a') + R"("})");
+    const qint64 before = residentMemory().second;
+    EXPECT_THAT(client.take(), ElementsAre(hasID(Reply::MSG_COST_GAMES)));
+    const qint64 peak = residentMemory().first;
+    // The body, what it parses to and the reply's text in UTF-8 and in UTF-16 come to five times its size.
+    EXPECT_LT(peak - before, 6 * SIZE);
 }
 
 TEST_F(WebClient, ANewAddressDropsWhatWaits)
