@@ -20,7 +20,7 @@ void CFilterCache::paint(QPainter& painter, const QRectF& area, const Look& look
         QPainter source(&_image);
         source.setRenderHints(painter.renderHints());
         source.setTransform(toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-        draw(source);
+        drawInStrips(source, pixels.size(), [&] { draw(source); });
         source.end();
 
         if (look.shadow)

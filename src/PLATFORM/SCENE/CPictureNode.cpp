@@ -55,6 +55,9 @@ void CPictureNode::draw(QPainter& painter) const
         paintInPixels(painter);
         painter.drawImage(pixels.topLeft().toPoint(), _picture.scaled(pixels.size().toSize()));
     } else {
+        // Smoothing the rectangle's edges splits every row into many short runs, which Qt shares out among threads
+        // however few the rows are; the picture's own edge is clear, or smoothed by the scaling.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawImage(rect, _picture.scaled((rect.size() * densityForTurning(pixelsPerUnit(toPixels))).toSize()));
     }
 }

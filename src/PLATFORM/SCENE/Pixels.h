@@ -19,6 +19,21 @@ inline qreal pixelsPerUnit(const QTransform& toPixels)
     return std::sqrt(std::abs(toPixels.determinant()));
 }
 
+/// Qt shares a drawing of more than about a hundred runs of pixels out among threads, which for something of a card's
+/// size costs more than the drawing itself. Drawn in strips of fewer rows, one run each, it stays on this thread.
+template <typename Draw>
+void drawInStrips(QPainter& painter, QSize pixels, Draw draw)
+{
+    constexpr int STRIP_HEIGHT = 64;
+    const QTransform transform = painter.transform();
+    for (int top = 0; top < pixels.height(); top += STRIP_HEIGHT) {
+        painter.resetTransform();
+        painter.setClipRect(0, top, pixels.width(), STRIP_HEIGHT);
+        painter.setTransform(transform);
+        draw();
+    }
+}
+
 /// From here on the painter's coordinates are the pixels of its device.
 inline void paintInPixels(QPainter& painter)
 {

@@ -28,9 +28,6 @@ constexpr qreal FULL_DENSITY = 3;
 /// Turning a picture blurs it unless it is finer than the display, and makes it ragged when it is much finer.
 constexpr qreal OVERSAMPLING = 1.5;
 
-/// Qt shares a taller piece of work out among threads, which for a card takes longer than the work itself.
-constexpr int STRIP_HEIGHT = 64;
-
 /// Paints a card's shape on an image of WITH_SHADOW at the full density.
 QImage withShape(QImage image, const QRectF& shape, const QBrush& fill)
 {
@@ -85,12 +82,8 @@ QImage render(const CPicture& picture, const QTransform& pose)
     image.setOffset(area.topLeft());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int top = 0; top < image.height(); top += STRIP_HEIGHT) {
-        painter.resetTransform();
-        painter.setClipRect(0, top, image.width(), STRIP_HEIGHT);
-        painter.setTransform(pose * QTransform::fromTranslate(-area.x(), -area.y()));
-        painter.drawImage(WITH_SHADOW, card);
-    }
+    painter.setTransform(pose * QTransform::fromTranslate(-area.x(), -area.y()));
+    drawInStrips(painter, image.size(), [&] { painter.drawImage(WITH_SHADOW, card); });
     return image;
 }
 
