@@ -11,8 +11,17 @@ class CCardNode : public CPictureNode {
     Q_OBJECT
 
 public:
+    enum class Shadow {
+        /// A soft shadow all around.
+        SOFT,
+        /// A dark rim along the edges and a shadow cast to the lower right, for a card that may lie on other cards.
+        LAYERED,
+    };
+
     CCardPlace place() const { return {x(), y(), rotation()}; }
     void setPlace(const CCardPlace& place);
+
+    void setShadow(Shadow shadow);
 
     /// Looks like setBrightened(), but is not worked out anew whenever the card moves.
     void setHighlighted(bool highlighted);
@@ -33,6 +42,7 @@ private:
     };
 
     mutable Rendering _rendering;
+    Shadow _shadow = Shadow::SOFT;
     bool _highlighted = false;
 };
 

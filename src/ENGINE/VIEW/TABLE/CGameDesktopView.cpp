@@ -38,6 +38,9 @@ CGameDesktopView::CGameDesktopView()
     for (int i = 0; i < CGameDesktop::SLOT_COUNT; ++i) {
         _attacker[i] = add<CGamePlayingCardView>(false);
         _defender[i] = add<CGamePlayingCardView>(false);
+        // A card thrown in can hide almost all of those under it, whose edges then tell how many lie there.
+        _attacker[i]->setShadow(CCardNode::Shadow::LAYERED);
+        _defender[i]->setShadow(CCardNode::Shadow::LAYERED);
     }
 }
 

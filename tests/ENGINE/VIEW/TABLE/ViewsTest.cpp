@@ -94,6 +94,29 @@ TEST_F(TableViews, CardIsDrawnWithRoundCornersAndFollowsEveryChange)
     EXPECT_FALSE(isPaper(8, 60));
 }
 
+TEST_F(TableViews, TableCardsShadeWhatLiesJustBeyondEachEdgeAndMostToTheLowerRight)
+{
+    QImage paper(WIDTH, HEIGHT, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    stage.root().add<CPictureNode>(CPicture(paper));
+    auto* table = stage.root().add<CGameDesktopView>();
+    table->setPos(300, 225);
+    table->putAttackCard(0, std::make_shared<CPlayingCard>(cardNamed("6S")));
+    table->update();
+
+    const auto* card = findShown<CCardNode>(*table).first();
+    const auto shade = [&](qreal x, qreal y) { return 255 - user.colourAt(card->mapToScene(x, y)).lightness(); };
+    const int left = shade(-1.5, 40);
+    const int top = shade(30, -1.5);
+    const int right = shade(61.5, 40);
+    const int bottom = shade(30, 81.5);
+    EXPECT_GT(std::min(left, top), 35);
+    EXPECT_GT(right, left + 20);
+    EXPECT_GT(bottom, top + 40);
+    EXPECT_LT(shade(-6, 40), 10);
+    EXPECT_EQ(shade(30, 100), 0);
+}
+
 TEST_F(TableViews, StockShowsWhatIsLeftOfIt)
 {
     const struct {
