@@ -11,6 +11,9 @@ MUSIC_LEVEL = -22.5
 FLOURISH_SECONDS = 3.4
 FLOURISHES = {"RSoundGameOverWin": "win", "RSoundGameOverLose": "lose"}
 MUSIC = {"RMusicBg_0": "evening-waltz", "RMusicBg_1": "lamplight"}
+# The bars of a phrase, the bar where the first one begins, and the tracks of the tune (the first track holds the
+# tempo, the others follow the voices).
+PHRASING = {"evening-waltz": (4, 0, (1, 2)), "lamplight": (4, 2, (1, 3))}
 
 
 def bake(oven):
@@ -22,4 +25,5 @@ def bake(oven):
         samples = scores.perform(score, FLOURISH_SECONDS).mean(axis=1, keepdims=True)
         oven.file(f"{name}.wav", wav(levelled(faded(samples, 0.8), FLOURISH_LEVEL)))
     for name, score in MUSIC.items():
-        oven.file(f"{name}.ogg", ogg(levelled(faded(scores.perform(score), 3), MUSIC_LEVEL)))
+        samples = scores.perform(score, phrasing=PHRASING[score])
+        oven.file(f"{name}.ogg", ogg(levelled(faded(samples, 3), MUSIC_LEVEL)))

@@ -6,6 +6,7 @@ from pathlib import Path
 import numpy as np
 
 from ..oven import ASSETS, BakeError, run
+from . import touch
 from .samples import RATE, count
 
 BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
@@ -25,8 +26,9 @@ def interpret(text):
     return text.replace("!ped!", "[I:MIDI=control 64 0]!ped!")
 
 
-def perform(score, seconds=None):
-    """Returns a score in stereo, up to where it has died away or for `seconds` at most."""
+def perform(score, seconds=None, phrasing=None):
+    """Returns a score in stereo, up to where it has died away or for `seconds` at most. With a phrasing (the bars of
+    a phrase, the bar where the first begins, and the tracks that carry the tune) it is played with a touch."""
     with tempfile.TemporaryDirectory() as folder:
         abc, midi, raw = (Path(folder, f"score.{kind}") for kind in ("abc", "mid", "raw"))
         abc.write_text(interpret((ASSETS / "sound" / f"{score}.abc").read_text()))
@@ -34,6 +36,8 @@ def perform(score, seconds=None):
         report = run("abc2midi", abc, "-o", midi).decode()
         if "Error" in report or "Warning" in report:
             raise BakeError(f"{score}.abc: {report}")
+        if phrasing:
+            midi.write_bytes(touch.perform(midi.read_bytes(), score, *phrasing))
         room = [f"-osynth.reverb.{name}={value}" for name, value in ROOM.items()]
         run("fluidsynth", "-niq", "--chorus=0", *room, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw, BANK, midi)
         samples = np.fromfile(raw, np.float32).reshape(-1, 2).astype(float)
