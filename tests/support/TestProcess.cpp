@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +28,13 @@ void isolateProcess()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("no_proxy", "127.0.0.1,localhost");
+    // The media back end sees the GStreamer plugins that the game installs and no others, so that what else a desktop
+    // has installed cannot change a test: the Vulkan plugin, for one, loses the text of its error when the machine
+    // has no Vulkan driver, and the camera's device list starts it. The shorter list goes into a plugin registry of
+    // its own, so that it neither replaces the one that the user's programs share nor is built anew by every test.
+    qputenv("GST_PLUGIN_LOADING_WHITELIST", "gstreamer:gst-plugins-base:gst-plugins-good");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    qputenv("GST_REGISTRY", QDir(cache).filePath("gstreamer-1.0/vesk-tests-registry.bin").toLocal8Bit());
 }
 
 int runTests(int argc, char** argv)

@@ -4,7 +4,7 @@
 
 namespace vesk {
 
-/// Cuts the process off from the user's display, session bus and data. Comes before the application object.
+/// Cuts the process off from the user's display, session bus, data and media plugins. Precedes the application.
 void isolateProcess();
 
 /// Runs the tests, each in English unless it chooses otherwise.
