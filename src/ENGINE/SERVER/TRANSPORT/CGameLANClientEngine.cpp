@@ -8,19 +8,6 @@ namespace vesk {
 
 namespace {
 
-int noticeOf(QAbstractSocket::SocketError error)
-{
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-    case QAbstractSocket::HostNotFoundError:
-    case QAbstractSocket::SocketTimeoutError:
-    case QAbstractSocket::NetworkError:
-        return CClientMessage::MSG_SERVER_UNAVAILABLE;
-    default:
-        return CClientMessage::MSG_SERVER_ERROR;
-    }
-}
-
 void logError(const QString& error)
 {
     debugLog("LAN CLIENT ERROR: " + error);
@@ -33,8 +20,7 @@ CGameLANClientEngine::CGameLANClientEngine(CPost postClientMessage)
 {
     connect(&_frames, &CRelayQueue::frameDue, this, &CGameLANClientEngine::send);
     connect(&_frames, &CRelayQueue::answered, this, &CGameLANClientEngine::postMessage);
-    connect(&_connectTimeout, &CTimer::tick, this,
-            [this] { fail(CClientMessage::MSG_SERVER_UNAVAILABLE, "Connection timed out"); });
+    connect(&_connectTimeout, &CTimer::tick, this, [this] { fail("Connection timed out"); });
 }
 
 void CGameLANClientEngine::parseMessage(const CMessage& message)
@@ -96,12 +82,13 @@ void CGameLANClientEngine::send(const CMessage& frame)
     }
 }
 
-/// The waiting frames stay, for the watchdog to try again.
-void CGameLANClientEngine::fail(int noticeID, const QString& error)
+/// Whatever the error, the host is out of reach: a signed-in client lets a poll wait for ever on anything else. The
+/// waiting frames stay, for the watchdog to try again.
+void CGameLANClientEngine::fail(const QString& error)
 {
     logError(error);
     dropConnection();
-    postMessage({noticeID, CTypeMessage::MSG_TYPE_STRING, error});
+    postMessage({CClientMessage::MSG_SERVER_UNAVAILABLE, CTypeMessage::MSG_TYPE_STRING, error});
 }
 
 /// The waiting frames are given up. The client has to hear of that, or its polls would wait for ever.
@@ -138,7 +125,7 @@ void CGameLANClientEngine::onSocketErrorEvent(QAbstractSocket::SocketError error
     if (error == QAbstractSocket::RemoteHostClosedError)
         loseHost(_socket->errorString());
     else
-        fail(noticeOf(error), _socket->errorString());
+        fail(_socket->errorString());
 }
 
 } // namespace vesk

@@ -27,7 +27,7 @@ private:
     void connectToHost();
     void dropConnection();
     void send(const CMessage& frame);
-    void fail(int noticeID, const QString& error);
+    void fail(const QString& error);
     void loseHost(const QString& reason);
 
     void onSocketConnectEvent();

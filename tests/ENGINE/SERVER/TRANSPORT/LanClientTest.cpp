@@ -1,3 +1,4 @@
+#include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
 #include "ENGINE/SERVER/TRANSPORT/Peers.h"
 #include "support/CLogCapture.h"
 #include "support/CManualClock.h"
@@ -124,6 +125,25 @@ TEST_F(LanClient, ReportsAnAbsentHostAtEveryAttemptUntilItComesBack)
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, port));
     clock.advance(10s);
     EXPECT_THAT(accept(), ElementsAre(hasFrame(1)));
+}
+
+TEST(LanClientSocket, TellsOfAnyErrorAsAHostOutOfReach)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    CInbox client;
+    CGameLANClientEngine transport([&](int msgID, int msgType, const std::optional<QString>& msg) {
+        client.received.push_back({msgID, msgType, msg});
+    });
+    // A firewall of this machine, for one, makes the socket fail with an access error.
+    for (const auto error : {QAbstractSocket::SocketAccessError, QAbstractSocket::UnsupportedSocketOperationError,
+                             QAbstractSocket::UnknownSocketError, QAbstractSocket::ConnectionRefusedError}) {
+        transport.parseMessage(jsonRequest(Ask::MSG_CONNECT, {{"host", LOOPBACK}, {"port", listener.serverPort()}}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Q_EMIT transport.findChild<QTcpSocket*>()->errorOccurred(error);
+        EXPECT_THAT(client.received, ElementsAre(hasID(Reply::MSG_SERVER_UNAVAILABLE))) << error;
+        client.received.clear();
+    }
 }
 
 TEST_F(LanClient, GivesUpAnAttemptThatHearsNothing)
