@@ -53,7 +53,8 @@ void CGameServerModelLocal::init(const CRequest& request)
             endApplication();
             return;
         }
-        if (!_store.npc().empty())
+        // The client would take a part of the list for the whole of it.
+        if (_store.hasReadAllNPCs() && !_store.npc().empty())
             avatars = CStringUtils::join(_store.npc(), LIST_SEPARATOR, &CGameUserEntity::imageSrc);
     }
     response(request.replyID, avatars, request.frameID);

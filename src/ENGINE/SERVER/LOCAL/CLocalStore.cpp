@@ -98,6 +98,7 @@ void CLocalStore::loadNPCs()
         npc.type = CGamePlayer::PLAYER_NPC;
         npc.description = row.text("description");
     }
+    _hasReadAllNPCs = true;
 }
 
 } // namespace vesk

@@ -28,8 +28,10 @@ public:
     /// Only while the store is open.
     CDatabase& db() const { return *_db; }
 
-    /// In the order of their portraits, as they were when the store was opened.
+    /// In the order of their portraits, as they were when the store was opened. When they could not all be read, those
+    /// that were read before the failure.
     const std::vector<CGameUserEntity>& npc() const { return _npc; }
+    bool hasReadAllNPCs() const { return _hasReadAllNPCs; }
 
     /// Null for a user who is no NPC.
     const CGameUserEntity* findNPC(int userID) const;
@@ -39,6 +41,7 @@ private:
 
     std::unique_ptr<CDatabase> _db;
     std::vector<CGameUserEntity> _npc;
+    bool _hasReadAllNPCs = false;
 };
 
 } // namespace vesk

@@ -83,6 +83,14 @@ TEST_F(Store, StartsWithoutAnNpcThatCannotBeAddedBackAndSaysWhy)
     EXPECT_THAT(log.lines(), testing::ElementsAre("UNIQUE constraint failed: users.login"));
 }
 
+TEST_F(Store, SendsNoPortraitsWhenItCannotReadEveryNPC)
+{
+    data.db().execute("INSERT INTO gamerating (uid, time_last_played) VALUES (:uid, datetime('now'))",
+                      {{":uid", data.npcID(3)}});
+    data.db().execute("ALTER TABLE gamerating DROP COLUMN rating");
+    EXPECT_EQ(restart().message.text(), R"({"result":null,"errorMessage":"","errorID":0})");
+}
+
 TEST_F(Store, EndsTheApplicationAndLosesNothingWhenTheVersionCannotBeRead)
 {
     {
