@@ -1,7 +1,6 @@
 #include "ENGINE/SERVER/CGameServerEngineCustom.h"
 
 #include "ENGINE/SERVER/RequestTable.h"
-#include "PLATFORM/Log.h"
 
 #include <functional>
 
@@ -11,7 +10,7 @@ void CGameServerEngineCustom::parseMessage(const CMessage& message)
 {
     const CRequestKind* kind = findRequestKind(message.msgID);
     if (!kind) {
-        debugLog("UNKNOWN SERVER MESSAGE: " + QString::number(message.msgID));
+        _unknownRequests.write("UNKNOWN SERVER MESSAGE: " + QString::number(message.msgID));
     } else if (const auto request = decodeRequest(*kind, message)) {
         std::invoke(kind->operation, *_server, *request);
         return;

@@ -20,6 +20,9 @@ public:
 
     void clear() { *this = CAmf3Reader(_maxMessageSize); }
 
+    /// The memory that the bytes take which it keeps.
+    qsizetype bufferSize() const { return _bytes.capacity(); }
+
 private:
     QByteArrayView message() const { return QByteArrayView(_bytes).sliced(_start); }
 

@@ -60,7 +60,14 @@ void CGameLANServerEngine::reportError(const QString& error)
 void CGameLANServerEngine::onSocketConnectEvent()
 {
     while (QTcpSocket* connection = _socket.nextPendingConnection()) {
-        const auto item = _clients.emplace(_clients.end(), *connection, _store);
+        if (std::ssize(_clients) >= MAX_GUESTS) {
+            _refusals.write("REMOTE CLIENT ERROR: the host serves no more than " + QString::number(MAX_GUESTS) +
+                            " guests");
+            connection->abort();
+            connection->deleteLater();
+            continue;
+        }
+        const auto item = _clients.emplace(_clients.end(), *connection, _store, _unread);
         connect(&*item, &CGameLANServerEngineConnectItem::closed, this, [this, item] {
             _clients.erase(item);
             // Qt stops accepting when the process runs out of descriptors, and one has just come free.

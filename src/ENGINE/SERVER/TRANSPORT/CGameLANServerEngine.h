@@ -27,7 +27,9 @@ private:
     CPost _postClientMessage;
     CLocalStore& _store;
     QTcpServer _socket;
+    CUnreadPool _unread;                                 ///< before the guests, which hold shares of it
     std::list<CGameLANServerEngineConnectItem> _clients; ///< they stay when the host stops listening
+    CRepeatLog _refusals;
 };
 
 } // namespace vesk

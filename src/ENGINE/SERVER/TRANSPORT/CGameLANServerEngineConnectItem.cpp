@@ -25,8 +25,10 @@ void logError(const QString& error)
 
 } // namespace
 
-CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store)
+CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store,
+                                                                 CUnreadPool& unread)
     : _socket(socket)
+    , _unread(unread)
 {
     _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_REMOTE);
     _socket.setParent(this);
@@ -76,17 +78,33 @@ bool CGameLANServerEngineConnectItem::serveRequest()
 std::optional<CMessage> CGameLANServerEngineConnectItem::readRequest()
 {
     try {
-        if (auto request = _data.next())
-            return request;
-        if (_socket.bytesAvailable() > 0)
-            _data.append(_socket.readAll());
-        return _data.next();
+        auto request = _data.next();
+        if (!request && _socket.bytesAvailable() > 0 && takeBytes())
+            request = _data.next();
+        _unread.hold(_data.bufferSize());
+        return request;
     } catch (const CAmf3Error& error) {
         logError(error.what());
-        _data.clear();
-        _socket.abort();
+        drop();
         return std::nullopt;
     }
+}
+
+/// False when the guest has been dropped, as the guests together would hold too much.
+bool CGameLANServerEngineConnectItem::takeBytes()
+{
+    _data.append(_socket.readAll());
+    if (_unread.hold(_data.bufferSize()))
+        return true;
+    drop();
+    return false;
+}
+
+void CGameLANServerEngineConnectItem::drop()
+{
+    _data.clear();
+    _unread.hold(0);
+    _socket.abort();
 }
 
 void CGameLANServerEngineConnectItem::onSocketErrorEvent(QAbstractSocket::SocketError error)
@@ -97,7 +115,7 @@ void CGameLANServerEngineConnectItem::onSocketErrorEvent(QAbstractSocket::Socket
         logError(_socket.errorString());
     // A failed write discards what the socket has read.
     if (_socket.bytesAvailable() > 0)
-        _data.append(_socket.readAll());
+        takeBytes();
 }
 
 void CGameLANServerEngineConnectItem::onSocketCloseEvent()

@@ -2,6 +2,7 @@
 
 #include "ENGINE/SERVER/CGameServerEngineCustom.h"
 #include "ENGINE/SERVER/TRANSPORT/CAmf3Reader.h"
+#include "ENGINE/SERVER/TRANSPORT/CUnreadPool.h"
 #include "ENGINE/SERVER/TRANSPORT/Limits.h"
 
 #include <QTcpSocket>
@@ -17,7 +18,7 @@ class CGameLANServerEngineConnectItem : public CGameServerEngineCustom {
 
 public:
     /// Becomes the parent of the connected `socket`.
-    CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store);
+    CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store, CUnreadPool& unread);
 
     void postMessage(const CMessage& message) override;
 
@@ -29,12 +30,15 @@ private:
     void takeTurn();
     bool serveRequest();
     std::optional<CMessage> readRequest();
+    bool takeBytes();
+    void drop();
     void onSocketErrorEvent(QAbstractSocket::SocketError error);
     void onSocketCloseEvent();
 
     QTcpSocket& _socket;
     CAmf3Reader _data{MAX_REQUEST_SIZE};
-    QTimer _nextTurn; ///< without a delay: it only lets the other events go first
+    CUnreadPool::CShare _unread; ///< of what _data holds
+    QTimer _nextTurn;            ///< without a delay: it only lets the other events go first
     bool _writing = false;
 };
 

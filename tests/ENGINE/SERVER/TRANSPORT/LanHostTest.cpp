@@ -1,7 +1,12 @@
 #include "ENGINE/SERVER/TRANSPORT/Peers.h"
+#include "PLATFORM/CRepeatLog.h"
 #include "support/CLogCapture.h"
+#include "support/CManualClock.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+#include <deque>
 
 namespace vesk {
 namespace {
@@ -9,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 CMessage registration(const QString& name)
 {
@@ -24,6 +30,15 @@ bool isServed(CWirePeer& guest)
 {
     guest.write(toAmf3Request(costsRequest(99)));
     return testing::Value(guest.take(), ElementsAre(AllOf(hasID(Reply::MSG_COST_GAMES), hasFrame(99))));
+}
+
+/// Whether a newcomer who sends `request` is answered, rather than turned away.
+bool admits(quint16 port, const QByteArray& request)
+{
+    CWirePeer newcomer(port);
+    newcomer.write(request);
+    return waitUntil([&] { return !newcomer.received.empty() || !newcomer.isConnected(); }) &&
+           !newcomer.received.empty();
 }
 
 struct LanHost : testing::Test {
@@ -101,13 +116,16 @@ TEST_F(LanHost, DisconnectsAGuestThatBreaksTheWireAndServesTheOthers)
 
 TEST_F(LanHost, StopsReadingFromAGuestThatDoesNotReadItsReplies)
 {
-    // Each sign-in is answered with the long name. Each clean-up is logged, which shows how far the host has come.
+    // Each sign-in is answered with the long name. Each request of an unknown kind is logged, which shows how far the
+    // host has come.
     host.post(registration(QString(100'000, 'x')));
-    const QByteArray request = toAmf3Request(signIn()) + toAmf3Request({Ask::MSG_CLEANUP});
-    constexpr qsizetype FLOOD = 150;
+    constexpr int FLOOD = 150;
+    QByteArray flood;
+    for (int unknownID = -FLOOD; unknownID < 0; ++unknownID)
+        flood += toAmf3Request(signIn()) + toAmf3Request({unknownID});
     guest.deaf = true;
     guest.socket->setReadBufferSize(1);
-    guest.write(request.repeated(FLOOD));
+    guest.write(flood);
 
     CWirePeer other(port);
     qsizetype served = -1;
@@ -122,6 +140,58 @@ TEST_F(LanHost, StopsReadingFromAGuestThatDoesNotReadItsReplies)
     guest.socket->setReadBufferSize(0);
     guest.read();
     EXPECT_THAT(guest.take(2 * FLOOD), testing::SizeIs(2 * FLOOD));
+}
+
+TEST_F(LanHost, DropsTheGuestsThatWouldHoldTooMuchTogetherAndServesTheOthers)
+{
+    const QByteArray largest = toAmf3Request({0, MSG_TYPE_STRING, QString(MAX_REQUEST_SIZE - 100, 'x')});
+    std::deque<CWirePeer> crowd;
+    for (qsizetype held = 0; held <= MAX_UNREAD_SIZE; held += largest.size())
+        crowd.emplace_back(port).write(largest.chopped(1000));
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::any_of(crowd, [](auto& peer) { return !peer.isConnected(); }); }));
+    EXPECT_TRUE(log.contains("REMOTE CLIENT ERROR: "));
+    EXPECT_TRUE(isServed(guest));
+
+    // The host learns in its own time that they have gone.
+    crowd.clear();
+    EXPECT_TRUE(waitUntil([&] { return admits(port, largest); }));
+}
+
+TEST_F(LanHost, TurnsAwayTheGuestsBeyondAsManyAsItServes)
+{
+    std::deque<CWirePeer> crowd;
+    while (crowd.size() + 1 < MAX_GUESTS) {
+        crowd.emplace_back(port);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(isServed(crowd.back()));
+    EXPECT_FALSE(admits(port, toAmf3Request(costsRequest())));
+    EXPECT_TRUE(log.contains("REMOTE CLIENT ERROR: "));
+
+    crowd.pop_front();
+    EXPECT_TRUE(waitUntil([&] { return admits(port, toAmf3Request(costsRequest())); }));
+}
+
+TEST_F(LanHost, WritesALineThatAGuestRepeatsOnceAndThenHowOftenItCame)
+{
+    CManualClock clock;
+    QByteArray flood;
+    for (int frame = 0; frame < 250; ++frame)
+        flood += toAmf3Request({Ask::MSG_CLEANUP, MSG_TYPE_STRING, "", frame}) +
+                 toAmf3Request({-1, MSG_TYPE_STRING, "", frame});
+    guest.write(flood);
+    EXPECT_THAT(guest.take(500), SizeIs(500));
+    CWirePeer other(port);
+    other.write(toAmf3Request({-1}));
+    EXPECT_THAT(other.take(), SizeIs(1));
+
+    clock.advance(CRepeatLog::PERIOD);
+    guest.write(toAmf3Request({-1}));
+    EXPECT_THAT(guest.take(), SizeIs(1));
+    EXPECT_THAT(log.lines().filter("UNKNOWN SERVER MESSAGE: "),
+                ElementsAre("UNKNOWN SERVER MESSAGE: 20030", "UNKNOWN SERVER MESSAGE: -1", "UNKNOWN SERVER MESSAGE: -1",
+                            "UNKNOWN SERVER MESSAGE: -1 … repeated 249 times",
+                            "UNKNOWN SERVER MESSAGE: 20030 … repeated 249 times", "UNKNOWN SERVER MESSAGE: -1"));
 }
 
 TEST_F(LanHost, KeepsItsGuestsWhenItMovesOrStopsListening)

@@ -1,0 +1,18 @@
+#include "PLATFORM/Memory.h"
+
+#include <cstdlib> // for the macros that name the C library
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace vesk {
+
+void giveBackFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace vesk
