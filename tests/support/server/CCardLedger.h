@@ -10,17 +10,17 @@ class CCardLedger {
 public:
     void check(const CServerGameModel& game)
     {
-        const QStringList table = tableText(game.desktop).replace('/', ' ').split(' ', Qt::SkipEmptyParts);
-        if (game.gameStatus == CGameModel::STATUS_DEALINGCARDS)
+        const QStringList table = tableText(game.desktop()).replace('/', ' ').split(' ', Qt::SkipEmptyParts);
+        if (game.gameStatus() == CGameModel::STATUS_DEALINGCARDS)
             _beatenOff += std::exchange(_covered, {});
-        else if (game.gameStatus == CGameModel::STATUS_ROUNDCOMPLETE &&
-                 game.desktop.countAttackCards() == game.desktop.countDefendCards())
+        else if (game.gameStatus() == CGameModel::STATUS_ROUNDCOMPLETE &&
+                 game.desktop().countAttackCards() == game.desktop().countDefendCards())
             _covered = table;
 
         QStringList cards = _beatenOff + table;
-        for (const CGamePlayer& player : game.players)
+        for (const CGamePlayer& player : game.players())
             cards += handText(player).split(' ', Qt::SkipEmptyParts);
-        for (CPackPlayingCards pack = game.pack; const auto card = pack.popCard();)
+        for (CPackPlayingCards pack = game.pack(); const auto card = pack.popCard();)
             cards += nameOf(*card);
         EXPECT_EQ(cards.removeDuplicates(), 0);
         EXPECT_EQ(cards.size(), CPackPlayingCards::SIZE);

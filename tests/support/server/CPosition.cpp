@@ -1,6 +1,7 @@
 #include "support/server/CPosition.h"
 
 #include "LIB/CStringUtils.h"
+#include "PLATFORM/CJsonObject.h"
 
 #include <algorithm>
 
@@ -42,20 +43,19 @@ QString packText(const CPosition& position)
     return dealt + left + cardNamed(position.trump).serialize() + (position.pack > 0 ? '3' : '0') + (shown ? '1' : '0');
 }
 
-void setTurn(CServerGameModel& game)
+/// The marks that the server would have set, and whose turn it is.
+CGameModel::Action setTurn(const CPosition& position, const CGameDesktop& desktop, std::vector<CGamePlayer>& seats)
 {
-    CGamePlayer& attacker = game.players.at(game.indexAttacker);
-    game.collectorID = attacker.id();
-    if (game.gameStatus == CGameModel::STATUS_PLAYING || game.gameStatus == CGameModel::STATUS_TAKINGCARDS) {
+    CGamePlayer& attacker = seats.at(position.attacker + position.offset);
+    if (position.status == CGameModel::STATUS_PLAYING || position.status == CGameModel::STATUS_TAKINGCARDS) {
         attacker.setAction(CGamePlayer::ACTION_ATTACK);
-        game.players.at(game.indexDefender).setAction(CGamePlayer::ACTION_DEFEND);
-    } else if (game.gameStatus != CGameModel::STATUS_SHUFFLING) {
+        seats.at(position.defender).setAction(CGamePlayer::ACTION_DEFEND);
+    } else if (position.status != CGameModel::STATUS_SHUFFLING) {
         attacker.setAction(CGamePlayer::ACTION_COLLECT);
     }
-    if (game.gameStatus == CGameModel::STATUS_PLAYING &&
-        game.desktop.countAttackCards() > game.desktop.countDefendCards())
-        game.gameActionID = CGameModel::ACTION_DEFEND;
-    game.setEnabledPlayersCards();
+    const bool open = desktop.countAttackCards() > desktop.countDefendCards();
+    return position.status == CGameModel::STATUS_PLAYING && open ? CGameModel::ACTION_DEFEND
+                                                                 : CGameModel::ACTION_ATTACK;
 }
 
 } // namespace
@@ -101,27 +101,38 @@ CServerGameModel CPosition::game(std::vector<CGamePlayer> seats) const
         seats.emplace_back();
         seats.back().setID(static_cast<int>(seats.size()));
     }
+    for (int seat = 0; seat < std::ssize(seats); ++seat) {
+        seats[seat].setStatus(CGamePlayer::STATUS_GAMING);
+        for (const QString& name : words(hands.value(seat)))
+            seats[seat].putCard(cardNamed(name));
+    }
+    CGameDesktop desktop;
+    for (int slot = 0; const QString& pair : words(table)) {
+        desktop.putAttackCard(slot, cardNamed(pair.section('/', 0, 0)));
+        desktop.putDefendCard(slot++, cardNamed(pair.section('/', 1)));
+    }
+    const CGameModel::Action turn = setTurn(*this, desktop, seats);
+    const int collectorID = seats.at(attacker).id();
+
+    // The game is written down as the server stores it, and read back in the same way.
+    CServerGameModel seated(gameType);
+    for (CGamePlayer& player : seats)
+        seated.seatPlayer(std::move(player));
+    CJsonObject json = *CJsonObject::parse(seated.serialize());
+    json.set("gameStatus", status);
+    json.set("gameActionID", turn);
+    json.set("desktop", desktop.serialize());
+    json.set("pack", packText(*this));
+    json.set("indexAttacker", attacker);
+    json.set("indexDefender", defender);
+    json.set("offsetAttacker", offset);
+    json.set("round", round);
+    const CGameModel::Status ended = taken ? CGameModel::STATUS_TAKINGCARDS : CGameModel::STATUS_PLAYING;
+    json.set("roundStatus", round > 0 ? ended : CGameModel::STATUS_NONE);
 
     CServerGameModel game;
-    game.gameType = gameType;
-    game.gameStatus = status;
-    game.indexAttacker = attacker;
-    game.indexDefender = defender;
-    game.round = round;
-    game.roundStatus = round > 0 ? CGameModel::STATUS_PLAYING : CGameModel::STATUS_NONE;
-    game.pack.restore(packText(*this));
-    game.players = std::move(seats);
-    game.playersSaveStatus.assign(game.players.size(), CGamePlayer::STATUS_GAMING);
-    for (int seat = 0; seat < game.countPlayers(); ++seat) {
-        game.players[seat].setStatus(CGamePlayer::STATUS_GAMING);
-        for (const QString& name : words(hands.value(seat)))
-            game.players[seat].putCard(cardNamed(name));
-    }
-    for (int slot = 0; const QString& pair : words(table)) {
-        game.desktop.putAttackCard(slot, cardNamed(pair.section('/', 0, 0)));
-        game.desktop.putDefendCard(slot++, cardNamed(pair.section('/', 1)));
-    }
-    setTurn(game);
+    game.restore(json.toText(), collectorID);
+    game.setEnabledPlayersCards();
     return game;
 }
 

@@ -4,7 +4,15 @@
 
 #include <QStringList>
 
+#include <ostream>
+
 namespace vesk {
+
+/// Lets a failed expectation say why a step was refused.
+inline void PrintTo(Refusal refusal, std::ostream* out)
+{
+    *out << describe(refusal);
+}
 
 /// "6S", "10H", "QD", "AC"; the empty text is no card.
 CPlayingCard cardNamed(const QString& name);
@@ -26,9 +34,11 @@ struct CPosition {
     QString trump = "6H"; ///< the pack's last card; with an empty pack it only names the suit
     int attacker = 0;
     int defender = 1;
+    int offset = 0; ///< from the main attacker to whoever is to throw in
     /// While it is STATUS_PLAYING the defender is to act if a card lies open, and otherwise the attacker.
     CGameModel::Status status = CGameModel::STATUS_PLAYING;
     int round = 1;
+    bool taken = false; ///< whether the last round ended with the defender taking
 
     /// With the marks and the playable cards that the server would have set. Without `seats` the ids are 1, 2, ...
     CServerGameModel game(std::vector<CGamePlayer> seats = {}) const;

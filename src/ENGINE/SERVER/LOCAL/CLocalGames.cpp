@@ -19,8 +19,7 @@ constexpr int OLD_CHAT_SECONDS = 86400;
 CServerGameModel CGameRow::game() const
 {
     CServerGameModel game;
-    game.restore(snapshot);
-    game.collectorID = collectorID;
+    game.restore(snapshot, collectorID);
     return game;
 }
 
@@ -59,19 +58,21 @@ std::optional<CGameRow> CLocalGames::findOwned(int gameID, int ownerID, CGameMod
 
 int CLocalGames::add(int ownerID, const CServerGameModel& game) const
 {
-    return db().insert(
-        "INSERT INTO games (owner, type, time_created, time_updated, status, snapshot) "
-        "VALUES (:owner, :type, datetime('now'), datetime('now'), :status, :snapshot)",
-        {{":owner", ownerID}, {":type", game.gameType}, {":status", game.gameStatus}, {":snapshot", game.serialize()}});
+    return db().insert("INSERT INTO games (owner, type, time_created, time_updated, status, snapshot) "
+                       "VALUES (:owner, :type, datetime('now'), datetime('now'), :status, :snapshot)",
+                       {{":owner", ownerID},
+                        {":type", game.gameType()},
+                        {":status", game.gameStatus()},
+                        {":snapshot", game.serialize()}});
 }
 
 void CLocalGames::save(const CGameRow& row, const CServerGameModel& game) const
 {
     db().execute("UPDATE games SET status = :status, snapshot = :snapshot, uid_collecting = :collector, "
                  "action_trigger = :trigger, game_lock = :lock, time_updated = datetime('now') WHERE id = :gid",
-                 {{":status", game.gameStatus},
+                 {{":status", game.gameStatus()},
                   {":snapshot", game.serialize()},
-                  {":collector", game.collectorID},
+                  {":collector", game.collectorID()},
                   {":trigger", row.triggered},
                   {":lock", SYNC_NONE},
                   {":gid", row.id}});

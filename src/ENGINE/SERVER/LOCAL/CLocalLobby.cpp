@@ -15,14 +15,6 @@ namespace {
 
 constexpr int MAX_INVITED = CGameModel::MAX_PLAYERS - 1;
 
-CServerGameModel newGame(int gameType, CGameModel::Status status)
-{
-    CServerGameModel game;
-    game.gameType = gameType;
-    game.gameStatus = status;
-    return game;
-}
-
 bool isAdmitted(const CGamePlayer& player)
 {
     return player.status() == CGamePlayer::STATUS_OWNER || player.status() == CGamePlayer::STATUS_INVITED;
@@ -62,8 +54,8 @@ std::optional<QString> CLocalLobby::create(int ownerID, int gameType) const
         throw CRefusal("LANG_ERROR_GAME_TYPE");
     if (*balance < getCostGame(gameType))
         throw CRefusal("LANG_LOW_BALANCE");
-    CServerGameModel game = newGame(gameType, CGameModel::STATUS_INVITING);
-    game.pack.shuffle();
+    CServerGameModel game(gameType);
+    game.shuffle();
 
     auto transaction = db().begin();
     db().execute("DELETE FROM games WHERE owner = :owner AND status = :inviting",
@@ -96,7 +88,7 @@ std::optional<QString> CLocalLobby::start(int gameID, int ownerID) const
     const auto row = _games.findOwned(gameID, ownerID, CGameModel::STATUS_INVITING);
     if (!row)
         return std::nullopt;
-    CServerGameModel game = newGame(row->type, CGameModel::STATUS_SHUFFLING);
+    CServerGameModel game(row->type);
     std::vector<CGamePlayer> seats = _games.players(gameID);
     std::erase_if(seats, std::not_fn(isAdmitted));
     if (!canStart(game, seats, ownerID))
@@ -106,8 +98,7 @@ std::optional<QString> CLocalLobby::start(int gameID, int ownerID) const
         takeSeat(gameID, game, player);
     db().execute("DELETE FROM gameplayers WHERE gid = :gid AND status <> :gaming",
                  {{":gid", gameID}, {":gaming", CGamePlayer::STATUS_GAMING}});
-    game.pack.shuffle();
-    game.collectorID = ownerID;
+    game.start(ownerID);
     _games.save(*row, game);
 
     // Only NPCs will wait for ever for a game to go on.
@@ -186,10 +177,10 @@ std::optional<int> CLocalLobby::balanceOf(int userID) const
 QString CLocalLobby::fillLobbyGame(int gameID, int ownerID, CServerGameModel game) const
 {
     for (CGamePlayer& player : _games.players(gameID)) {
-        if (player.balance() < getCostGame(game.gameType))
+        if (player.balance() < getCostGame(game.gameType()))
             _games.removePlayer(gameID, player.id());
         else
-            game.players.push_back(std::move(player));
+            game.seatPlayer(std::move(player));
     }
     return game.toGameModel(gameID, ownerID, ownerID).serializeToJSON();
 }
@@ -200,8 +191,7 @@ QString CLocalLobby::listLobbyGames(const std::vector<CSqlRow>& rows) const
         return {};
     auto transaction = db().begin();
     QString list = CStringUtils::join(rows, LIST_SEPARATOR, [this](const CSqlRow& row) {
-        return fillLobbyGame(row.integer("id"), row.integer("owner"),
-                             newGame(row.integer("type"), CGameModel::STATUS_INVITING));
+        return fillLobbyGame(row.integer("id"), row.integer("owner"), CServerGameModel(row.integer("type")));
     });
     transaction.commit();
     return list;
@@ -231,7 +221,7 @@ std::optional<CGameRow> CLocalLobby::chooseRunningGame(int userID) const
 
 void CLocalLobby::takeSeat(int gameID, CServerGameModel& game, CGamePlayer player) const
 {
-    CLocalRating(store()).doPlayerStartGame(game.gameType, player.id());
+    CLocalRating(store()).doPlayerStartGame(game.gameType(), player.id());
     _games.setPlayerStatus(gameID, player.id(), CGamePlayer::STATUS_GAMING);
     // Whoever sits down here stops waiting for other games.
     db().execute(
@@ -239,9 +229,8 @@ void CLocalLobby::takeSeat(int gameID, CServerGameModel& game, CGamePlayer playe
         {{":uid", player.id()}, {":gaming", CGamePlayer::STATUS_GAMING}, {":left", CGamePlayer::STATUS_LEAVED}});
 
     player.setStatus(CGamePlayer::STATUS_GAMING);
-    player.setBalance(player.balance() - getCostGame(game.gameType));
-    game.players.push_back(std::move(player));
-    game.playersSaveStatus.push_back(CGamePlayer::STATUS_GAMING);
+    player.setBalance(player.balance() - getCostGame(game.gameType()));
+    game.seatPlayer(std::move(player));
 }
 
 } // namespace vesk

@@ -3,6 +3,7 @@
 #include "ENGINE/SERVER/LOCAL/CLocalAccounts.h"
 #include "ENGINE/SERVER/LOCAL/CLocalRating.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
+#include "PLATFORM/Log.h"
 
 namespace vesk {
 
@@ -37,10 +38,13 @@ bool CLocalPlay::move(const CRequest& request, const CPlayGuard& guard, const St
     };
     return rewrite(request.gameID, admits, [&](CGameRow& row, CServerGameModel& game) {
         const int seat = game.getPlayerIndex(request.userID);
-        if (seat < 0 || (forNPC && game.players[seat].type() != CGamePlayer::PLAYER_NPC))
+        if (seat < 0 || (forNPC && game.players()[seat].type() != CGamePlayer::PLAYER_NPC))
             return false;
         row.triggered = true;
-        return step(game, seat);
+        const Refusal refusal = step(game, seat);
+        if (refusal != Refusal::NONE)
+            debugLog(QString("MOVE REFUSED: %1 in game %2").arg(describe(refusal)).arg(request.gameID));
+        return refusal == Refusal::NONE;
     });
 }
 

@@ -17,8 +17,8 @@ struct CPlayGuard {
 /// The running games: their snapshots, and the frame in which each step is guarded, made, scored and stored.
 class CLocalPlay : public CLocalPart {
 public:
-    /// Changes the game for the player in `seat`, or answers false.
-    using Step = std::function<bool(CServerGameModel& game, int seat)>;
+    /// Changes the game for the player in `seat`, or says why it does not.
+    using Step = std::function<Refusal(CServerGameModel& game, int seat)>;
 
     using CLocalPart::CLocalPart;
 

@@ -101,21 +101,21 @@ void CLocalRating::doPlayerStartGame(int gameType, int userID) const
 
 void CLocalRating::doGameOver(CServerGameModel& game) const
 {
-    if (game.gameStatus != CGameModel::STATUS_GAMEOVER)
+    if (game.gameStatus() != CGameModel::STATUS_GAMEOVER)
         return;
-    const std::vector<CSeatScore> scores = scoreGame(game, getCostGame(game.gameType));
-    for (const CGamePlayer& player : game.players)
+    const int gameType = game.gameType();
+    const std::vector<CSeatScore> scores = game.settle(getCostGame(gameType));
+    for (const CGamePlayer& player : game.players())
         ensureRow(player.id());
     for (int seat = 0; seat < game.countPlayers(); ++seat) {
-        CGamePlayer& player = game.players[seat];
+        const int userID = game.players()[seat].id();
         const CSeatScore& score = scores[seat];
-        player.setStatus(score.won ? CGamePlayer::STATUS_WIN : CGamePlayer::STATUS_LOSE);
         db().execute("UPDATE gamerating SET time_last_played = datetime('now'), game_last_played = :type, "
                      "rating = rating + :change, " +
-                         countEnding(game.gameType, score.won, game.isShoulderStraps()) + " WHERE uid = :uid",
-                     {{":type", game.gameType}, {":change", score.ratingChange}, {":uid", player.id()}});
+                         countEnding(gameType, score.won, game.isShoulderStraps()) + " WHERE uid = :uid",
+                     {{":type", gameType}, {":change", score.ratingChange}, {":uid", userID}});
         if (score.won)
-            addToBalance(player.id(), score.winnings);
+            addToBalance(userID, score.winnings);
     }
 }
 

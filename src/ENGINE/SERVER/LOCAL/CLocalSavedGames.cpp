@@ -51,7 +51,7 @@ std::optional<QString> CLocalSavedGames::list(int ownerID) const
         CServerGameModel game;
         game.restore(row.text("snapshot"));
         game.resume();
-        if (!hasEnded(game.gameStatus))
+        if (!hasEnded(game.gameStatus()))
             snapshots.append(game.toGameModel(row.integer("id"), ownerID, ownerID).serializeToJSON());
     }
     return snapshots.join(LIST_SEPARATOR);
@@ -65,7 +65,7 @@ std::optional<QString> CLocalSavedGames::restore(int gameID, int ownerID) const
         return std::nullopt;
     CServerGameModel game = row->game();
     game.resume();
-    if (game.gameStatus == CGameModel::STATUS_GAMEBREAK) {
+    if (game.gameStatus() == CGameModel::STATUS_GAMEBREAK) {
         // It has no state to go back to.
         _games.remove(gameID);
         _games.removePlayersWithoutGame();
@@ -73,7 +73,7 @@ std::optional<QString> CLocalSavedGames::restore(int gameID, int ownerID) const
         return std::nullopt;
     }
 
-    for (const CGamePlayer& player : game.players)
+    for (const CGamePlayer& player : game.players())
         _games.setPlayerStatus(gameID, player.id(), player.status());
     _games.save(*row, game);
     transaction.commit();
@@ -86,7 +86,7 @@ void CLocalSavedGames::withdraw(int gameID, int userID) const
     if (!row || row->locked || hasEnded(row->status))
         return;
     CServerGameModel game = row->game();
-    if (game.gameStatus == CGameModel::STATUS_GAMEOVER)
+    if (game.gameStatus() == CGameModel::STATUS_GAMEOVER)
         return;
     if (row->status == CGameModel::STATUS_INVITING) {
         _games.removePlayer(gameID, userID);

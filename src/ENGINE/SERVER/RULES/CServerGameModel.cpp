@@ -25,51 +25,57 @@ QString writeSeat(const CGamePlayer& player)
 
 } // namespace
 
+CServerGameModel::CServerGameModel(int gameType)
+    : _gameType(gameType)
+    , _gameStatus(CGameModel::STATUS_INVITING)
+{}
+
 QString CServerGameModel::serialize() const
 {
     const auto writeStatus = [](int status) { return QString::number(status); };
     const CJsonObject json{
-        {"gameType", gameType},
-        {"gameStatus", gameStatus},
-        {"gameSaveStatus", gameSaveStatus},
-        {"gameActionID", gameActionID},
-        {"desktop", desktop.serialize()},
-        {"pack", pack.serialize()},
-        {"players", CStringUtils::join(players, ITEM_SEPARATOR, writeSeat)},
-        {"playersSaveStatus", CStringUtils::join(playersSaveStatus, ITEM_SEPARATOR, writeStatus)},
-        {"indexAttacker", indexAttacker},
-        {"indexDefender", indexDefender},
-        {"offsetAttacker", offsetAttacker},
-        {"round", round},
-        {"roundStatus", roundStatus},
+        {"gameType", _gameType},
+        {"gameStatus", _gameStatus},
+        {"gameSaveStatus", _gameSaveStatus},
+        {"gameActionID", _gameActionID},
+        {"desktop", _desktop.serialize()},
+        {"pack", _pack.serialize()},
+        {"players", CStringUtils::join(_players, ITEM_SEPARATOR, writeSeat)},
+        {"playersSaveStatus", CStringUtils::join(_playersSaveStatus, ITEM_SEPARATOR, writeStatus)},
+        {"indexAttacker", _indexAttacker},
+        {"indexDefender", _indexDefender},
+        {"offsetAttacker", _offsetAttacker},
+        {"round", _round},
+        {"roundStatus", _roundStatus},
     };
     return json.toText();
 }
 
-void CServerGameModel::restore(const QString& text)
+void CServerGameModel::restore(const QString& text, int collectorID)
 {
     const CJsonObject json = required(CJsonObject::parse(text));
-    gameType = json.integer("gameType");
-    if (!CGameModel::isGameType(gameType))
+    _gameType = json.integer("gameType");
+    if (!CGameModel::isGameType(_gameType))
         throw CUnreadableGame();
-    gameStatus = static_cast<CGameModel::Status>(json.integer("gameStatus"));
-    gameSaveStatus = static_cast<CGameModel::Status>(json.integer("gameSaveStatus"));
-    gameActionID = static_cast<CGameModel::Action>(json.integer("gameActionID"));
-    desktop.restore(required(json.findText("desktop")));
-    pack.restore(required(json.findText("pack")));
+    _gameStatus = static_cast<CGameModel::Status>(json.integer("gameStatus"));
+    _gameSaveStatus = static_cast<CGameModel::Status>(json.integer("gameSaveStatus"));
+    _gameActionID = static_cast<CGameModel::Action>(json.integer("gameActionID"));
+    _desktop.restore(required(json.findText("desktop")));
+    _pack.restore(required(json.findText("pack")));
 
-    players.clear();
+    _players.clear();
     for (const QString& seat : CStringUtils::split(required(json.findText("players")), ITEM_SEPARATOR))
-        players.emplace_back().restoreFromJSON(CStringUtils::base64_decode(seat));
-    playersSaveStatus.clear();
+        _players.emplace_back().restoreFromJSON(CStringUtils::base64_decode(seat));
+    _playersSaveStatus.clear();
     for (const QString& status : CStringUtils::split(required(json.findText("playersSaveStatus")), ITEM_SEPARATOR))
-        playersSaveStatus.push_back(static_cast<CGamePlayer::Status>(status.toInt()));
+        _playersSaveStatus.push_back(static_cast<CGamePlayer::Status>(status.toInt()));
 
-    indexAttacker = json.integer("indexAttacker");
-    indexDefender = json.integer("indexDefender");
-    offsetAttacker = json.integer("offsetAttacker");
-    round = json.integer("round");
-    roundStatus = static_cast<CGameModel::Status>(json.integer("roundStatus"));
+    _indexAttacker = json.integer("indexAttacker");
+    _indexDefender = json.integer("indexDefender");
+    _offsetAttacker = json.integer("offsetAttacker");
+    _round = json.integer("round");
+    _roundStatus = static_cast<CGameModel::Status>(json.integer("roundStatus"));
+    _collectorID = collectorID;
 }
 
 CGameModel CServerGameModel::toGameModel(int gameID, int ownerID, int userID) const
@@ -77,21 +83,21 @@ CGameModel CServerGameModel::toGameModel(int gameID, int ownerID, int userID) co
     CGameModel view;
     view.setGameID(gameID);
     view.setGameOwnerID(ownerID);
-    if (!players.empty()) {
-        view.setGameAttackerID(player(indexAttacker).id());
-        view.setGameDefenderID(player(indexDefender).id());
+    if (!_players.empty()) {
+        view.setGameAttackerID(player(_indexAttacker).id());
+        view.setGameDefenderID(player(_indexDefender).id());
     }
-    view.setGameType(gameType);
-    view.setGameStatus(gameStatus);
-    view.setActionID(gameActionID);
-    view.packCards().setSize(pack.count());
-    view.packCards().setTrumpCard(pack.trumpCard());
-    view.desktop() = desktop;
+    view.setGameType(_gameType);
+    view.setGameStatus(_gameStatus);
+    view.setActionID(_gameActionID);
+    view.packCards().setSize(_pack.count());
+    view.packCards().setTrumpCard(_pack.trumpCard());
+    view.desktop() = _desktop;
 
     const int firstSeat = std::max(getPlayerIndex(userID), 0);
     for (int i = 0; i < countPlayers(); ++i) {
         const CGamePlayer& seat = view.players().emplace_back(player(firstSeat + i));
-        if (seat.id() != userID && gameStatus != CGameModel::STATUS_GAMEOVER) {
+        if (seat.id() != userID && _gameStatus != CGameModel::STATUS_GAMEOVER) {
             for (const auto& card : seat.cards())
                 card->setHide(true);
         }
@@ -99,25 +105,46 @@ CGameModel CServerGameModel::toGameModel(int gameID, int ownerID, int userID) co
     return view;
 }
 
+void CServerGameModel::seatPlayer(CGamePlayer player)
+{
+    _playersSaveStatus.push_back(player.status());
+    _players.push_back(std::move(player));
+}
+
+void CServerGameModel::start(int ownerID)
+{
+    _gameStatus = CGameModel::STATUS_SHUFFLING;
+    shuffle();
+    _collectorID = ownerID;
+}
+
 void CServerGameModel::breakOff(int seat)
 {
-    playersSaveStatus.resize(players.size(), CGamePlayer::STATUS_GAMING);
+    _playersSaveStatus.resize(_players.size(), CGamePlayer::STATUS_GAMING);
     if (player(seat).status() != CGamePlayer::STATUS_LEAVED) {
-        playersSaveStatus[indexPlayer(seat)] = player(seat).status();
+        _playersSaveStatus[indexPlayer(seat)] = player(seat).status();
         player(seat).setStatus(CGamePlayer::STATUS_LEAVED);
     }
-    if (gameStatus != CGameModel::STATUS_GAMEBREAK)
-        gameSaveStatus = std::exchange(gameStatus, CGameModel::STATUS_GAMEBREAK);
+    if (_gameStatus != CGameModel::STATUS_GAMEBREAK)
+        _gameSaveStatus = std::exchange(_gameStatus, CGameModel::STATUS_GAMEBREAK);
 }
 
 void CServerGameModel::resume()
 {
-    playersSaveStatus.resize(players.size(), CGamePlayer::STATUS_GAMING);
-    gameStatus = gameSaveStatus;
+    _playersSaveStatus.resize(_players.size(), CGamePlayer::STATUS_GAMING);
+    _gameStatus = _gameSaveStatus;
     for (int seat = 0; seat < countPlayers(); ++seat) {
-        if (players[seat].status() == CGamePlayer::STATUS_LEAVED)
-            players[seat].setStatus(playersSaveStatus[seat]);
+        if (_players[seat].status() == CGamePlayer::STATUS_LEAVED)
+            _players[seat].setStatus(_playersSaveStatus[seat]);
     }
+}
+
+std::vector<CSeatScore> CServerGameModel::settle(int cost)
+{
+    std::vector<CSeatScore> scores = scoreGame(*this, cost);
+    for (int seat = 0; seat < countPlayers(); ++seat)
+        _players[seat].setStatus(scores[seat].won ? CGamePlayer::STATUS_WIN : CGamePlayer::STATUS_LOSE);
+    return scores;
 }
 
 int CServerGameModel::indexPlayer(int index) const
@@ -128,13 +155,13 @@ int CServerGameModel::indexPlayer(int index) const
 
 int CServerGameModel::getPlayerIndex(int userID) const
 {
-    const auto found = std::ranges::find(players, userID, &CGamePlayer::id);
-    return found != players.end() ? static_cast<int>(found - players.begin()) : -1;
+    const auto found = std::ranges::find(_players, userID, &CGamePlayer::id);
+    return found != _players.end() ? static_cast<int>(found - _players.begin()) : -1;
 }
 
 int CServerGameModel::countPlayersWithCards() const
 {
-    return countPlayers() - static_cast<int>(std::ranges::count(players, 0, &CGamePlayer::countCards));
+    return countPlayers() - static_cast<int>(std::ranges::count(_players, 0, &CGamePlayer::countCards));
 }
 
 int CServerGameModel::doCountIndexDefender(int seat) const

@@ -16,48 +16,48 @@ bool isShort(const CGamePlayer& player)
 
 void CServerGameModel::beginDeal(int ownerID)
 {
-    gameStatus = CGameModel::STATUS_DEALINGCARDS;
-    desktop.cleanup();
-    if (round == 0)
-        collectorID = ownerID;
-    markCollector(collectorID);
+    _gameStatus = CGameModel::STATUS_DEALINGCARDS;
+    _desktop.cleanup();
+    if (_round == 0)
+        _collectorID = ownerID;
+    markCollector(_collectorID);
 }
 
-bool CServerGameModel::dealCard(int seat)
+Refusal CServerGameModel::dealCard(int seat)
 {
-    if (player(seat).id() != collectorID)
-        return false;
-    if (const auto card = isShort(player(seat)) ? pack.popCard() : std::nullopt)
+    if (player(seat).id() != _collectorID)
+        return Refusal::NOT_COLLECTING;
+    if (const auto card = isShort(player(seat)) ? _pack.popCard() : std::nullopt)
         player(seat).putCard(*card);
 
-    if (pack.count() > 0 && std::ranges::any_of(players, isShort)) {
-        collectorID = player(nextCollector(seat)).id();
-        markCollector(collectorID);
+    if (_pack.count() > 0 && std::ranges::any_of(_players, isShort)) {
+        _collectorID = player(nextCollector(seat)).id();
+        markCollector(_collectorID);
     } else {
         beginRound();
-        collectorID = player(indexAttacker).id();
+        _collectorID = player(_indexAttacker).id();
         setEnabledPlayersCards();
     }
-    return true;
+    return Refusal::NONE;
 }
 
 int CServerGameModel::nextCollector(int seat) const
 {
     // The first deal goes round the table card by card. Later ones fill one hand after another, the defender's last.
-    const bool firstDeal = round == 0;
+    const bool firstDeal = _round == 0;
     for (int i = firstDeal ? 1 : 0; i < countPlayers(); ++i) {
         const int candidate = indexPlayer(seat + i);
-        if (isShort(player(candidate)) && (firstDeal || candidate != indexPlayer(indexDefender)))
+        if (isShort(player(candidate)) && (firstDeal || candidate != indexPlayer(_indexDefender)))
             return candidate;
     }
-    return firstDeal ? seat : indexDefender;
+    return firstDeal ? seat : _indexDefender;
 }
 
 int CServerGameModel::firstAttacker() const
 {
     for (int rank = CPlayingCard::RANK_6; rank <= CPlayingCard::RANK_A; ++rank) {
         for (int seat = 0; seat < countPlayers(); ++seat) {
-            if (players[seat].isCardPresent({rank, pack.trumpCard().suit()}))
+            if (_players[seat].isCardPresent({rank, _pack.trumpCard().suit()}))
                 return seat;
         }
     }
@@ -66,32 +66,32 @@ int CServerGameModel::firstAttacker() const
 
 void CServerGameModel::beginRound()
 {
-    gameStatus = CGameModel::STATUS_PLAYING;
-    pack.setTrumpCardEnabled(true);
-    for (CGamePlayer& seat : players)
+    _gameStatus = CGameModel::STATUS_PLAYING;
+    _pack.setTrumpCardEnabled(true);
+    for (CGamePlayer& seat : _players)
         seat.setAction(CGamePlayer::ACTION_NONE);
     if (endIfGameOver())
         return;
 
-    const bool taken = roundStatus == CGameModel::STATUS_TAKINGCARDS;
-    const int due = round == 0 ? firstAttacker() : indexDefender + (taken ? 1 : 0);
+    const bool taken = _roundStatus == CGameModel::STATUS_TAKINGCARDS;
+    const int due = _round == 0 ? firstAttacker() : _indexDefender + (taken ? 1 : 0);
     if (isCoupleGame()) {
         const auto selfOrPartner = [this](int seat) {
             return indexPlayer(holdsCards(seat) ? seat : seat + TO_PARTNER);
         };
-        indexAttacker = selfOrPartner(due);
-        indexDefender = selfOrPartner(due + 1);
+        _indexAttacker = selfOrPartner(due);
+        _indexDefender = selfOrPartner(due + 1);
     } else {
-        indexAttacker = doCountIndexDefender(due);
-        indexDefender = doCountIndexDefender(indexAttacker + 1);
+        _indexAttacker = doCountIndexDefender(due);
+        _indexDefender = doCountIndexDefender(_indexAttacker + 1);
     }
     returnToMainAttacker(CGameModel::ACTION_ATTACK);
-    player(indexDefender).setAction(CGamePlayer::ACTION_DEFEND);
+    player(_indexDefender).setAction(CGamePlayer::ACTION_DEFEND);
 }
 
 void CServerGameModel::markCollector(int userID)
 {
-    for (CGamePlayer& seat : players)
+    for (CGamePlayer& seat : _players)
         seat.setAction(seat.id() == userID ? CGamePlayer::ACTION_COLLECT : CGamePlayer::ACTION_NONE);
 }
 

@@ -2,108 +2,129 @@
 
 namespace vesk {
 
-bool CServerGameModel::attack(int seat, const CPlayingCard& card)
+Refusal CServerGameModel::attack(int seat, const CPlayingCard& card)
 {
-    if (!isToAttack(seat) || !isCanAttack() || !player(seat).isCardPresent(card) || !putOnDesktopAttackCard(card))
-        return false;
+    if (!isToAttack(seat))
+        return Refusal::NOT_YOUR_TURN;
+    if (!player(seat).isCardPresent(card))
+        return Refusal::NOT_IN_HAND;
+    if (!isCanCardAttack(card))
+        return _desktop.countAttackCards() < CGameDesktop::SLOT_COUNT ? Refusal::RANK_NOT_ON_TABLE
+                                                                      : Refusal::TABLE_FULL;
+    if (!isCanAttack())
+        return Refusal::DEFENDER_OUT_OF_CARDS;
+    putOnDesktopAttackCard(card);
     player(seat).removeCard(card);
     // A defender who is taking has no answer to give, so the same thrower goes on.
-    if (gameStatus == CGameModel::STATUS_PLAYING)
+    if (_gameStatus == CGameModel::STATUS_PLAYING)
         returnToMainAttacker(CGameModel::ACTION_DEFEND);
     endIfGameOver();
     setEnabledPlayersCards();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::pass(int seat)
+Refusal CServerGameModel::pass(int seat)
 {
-    const bool mustLead = desktop.countAttackCards() == 0 && !isGameOver();
-    if (!isToAttack(seat) || mustLead)
-        return false;
+    if (!isToAttack(seat))
+        return Refusal::NOT_YOUR_TURN;
+    if (_desktop.countAttackCards() == 0 && !isGameOver())
+        return Refusal::MUST_LEAD;
     handOnThrowingIn();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::strikeOff(int seat, const CPlayingCard& card)
+Refusal CServerGameModel::strikeOff(int seat, const CPlayingCard& card)
 {
-    if (!isToDefend(seat) || !player(seat).isCardPresent(card) || !putOnDesktopDefendCard(card))
-        return false;
+    if (!isToDefend(seat))
+        return Refusal::NOT_YOUR_TURN;
+    if (!player(seat).isCardPresent(card))
+        return Refusal::NOT_IN_HAND;
+    if (!putOnDesktopDefendCard(card))
+        return Refusal::DOES_NOT_BEAT;
     player(seat).removeCard(card);
     if (!endIfGameOver() && countOpenAttacks() == 0)
         returnToMainAttacker(CGameModel::ACTION_ATTACK);
     setEnabledPlayersCards();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::take(int seat)
+Refusal CServerGameModel::take(int seat)
 {
     if (!isToDefend(seat))
-        return false;
+        return Refusal::NOT_YOUR_TURN;
     if (!endIfGameOver()) {
-        gameStatus = CGameModel::STATUS_TAKINGCARDS;
+        _gameStatus = CGameModel::STATUS_TAKINGCARDS;
         returnToMainAttacker(CGameModel::ACTION_ATTACK);
     }
     setEnabledPlayersCards();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::shiftUp(int seat, const CPlayingCard& card)
+Refusal CServerGameModel::shiftUp(int seat, const CPlayingCard& card)
 {
-    if (!isToDefend(seat) || !player(seat).isCardPresent(card) || !isCanCardShiftUp(card) ||
-        !putOnDesktopAttackCard(card))
-        return false;
+    if (!isToDefend(seat))
+        return Refusal::NOT_YOUR_TURN;
+    if (!player(seat).isCardPresent(card))
+        return Refusal::NOT_IN_HAND;
+    if (const Refusal refusal = shiftUpRefusal(card); refusal != Refusal::NONE)
+        return refusal;
+    putOnDesktopAttackCard(card);
     player(seat).removeCard(card);
     if (!endIfGameOver()) {
         player(indexThrower()).setAction(CGamePlayer::ACTION_NONE);
         player(seat).setAction(CGamePlayer::ACTION_SHIFTUP);
-        indexAttacker = seat;
-        offsetAttacker = 0;
-        indexDefender = doCountIndexDefender(seat + 1);
-        player(indexDefender).setAction(CGamePlayer::ACTION_DEFEND);
+        _indexAttacker = seat;
+        _offsetAttacker = 0;
+        _indexDefender = doCountIndexDefender(seat + 1);
+        player(_indexDefender).setAction(CGamePlayer::ACTION_DEFEND);
     }
     setEnabledPlayersCards();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::attackAsNPC(int seat)
+Refusal CServerGameModel::attackAsNPC(int seat)
 {
     if (!isToAttack(seat))
-        return false;
+        return Refusal::NOT_YOUR_TURN;
     if (const CPlayingCard card = isCanAttack() ? doAttackNPC() : CPlayingCard(); !card.isEmpty())
         return attack(seat, card);
     handOnThrowingIn();
-    return true;
+    return Refusal::NONE;
 }
 
-bool CServerGameModel::defendAsNPC(int seat)
+Refusal CServerGameModel::defendAsNPC(int seat)
 {
-    return shiftUp(seat, doShiftUpNPC()) || (isCanStrikeOff() && strikeOff(seat, doStrikeOffNPC())) || take(seat);
+    if (shiftUp(seat, doShiftUpNPC()) == Refusal::NONE)
+        return Refusal::NONE;
+    if (isCanStrikeOff() && strikeOff(seat, doStrikeOffNPC()) == Refusal::NONE)
+        return Refusal::NONE;
+    return take(seat);
 }
 
 bool CServerGameModel::isToAttack(int seat) const
 {
-    return seat == indexThrower() && gameActionID == CGameModel::ACTION_ATTACK;
+    return seat == indexThrower() && _gameActionID == CGameModel::ACTION_ATTACK;
 }
 
 bool CServerGameModel::isToDefend(int seat) const
 {
-    return seat == indexPlayer(indexDefender) && gameActionID == CGameModel::ACTION_DEFEND;
+    return seat == indexPlayer(_indexDefender) && _gameActionID == CGameModel::ACTION_DEFEND;
 }
 
 bool CServerGameModel::endIfGameOver()
 {
     const bool over = isGameOver();
     if (over)
-        gameStatus = CGameModel::STATUS_GAMEOVER;
+        _gameStatus = CGameModel::STATUS_GAMEOVER;
     return over;
 }
 
 void CServerGameModel::returnToMainAttacker(CGameModel::Action turn)
 {
     player(indexThrower()).setAction(CGamePlayer::ACTION_NONE);
-    offsetAttacker = 0;
-    player(indexAttacker).setAction(CGamePlayer::ACTION_ATTACK);
-    gameActionID = turn;
+    _offsetAttacker = 0;
+    player(_indexAttacker).setAction(CGamePlayer::ACTION_ATTACK);
+    _gameActionID = turn;
 }
 
 void CServerGameModel::handOnThrowingIn()
@@ -116,18 +137,18 @@ void CServerGameModel::handOnThrowingIn()
 void CServerGameModel::completeRound()
 {
     // Beaten cards stay on the table for everyone to see, until the next deal.
-    if (gameStatus == CGameModel::STATUS_TAKINGCARDS) {
+    if (_gameStatus == CGameModel::STATUS_TAKINGCARDS) {
         for (int slot = 0; slot < CGameDesktop::SLOT_COUNT; ++slot) {
-            for (const CPlayingCard& card : {desktop.attackCard(slot), desktop.defendCard(slot)}) {
+            for (const CPlayingCard& card : {_desktop.attackCard(slot), _desktop.defendCard(slot)}) {
                 if (!card.isEmpty())
-                    player(indexDefender).putCard(card);
+                    player(_indexDefender).putCard(card);
             }
         }
-        desktop.cleanup();
+        _desktop.cleanup();
     }
-    roundStatus = std::exchange(gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
-    ++round;
-    markCollector(collectorID == player(indexDefender).id() ? player(indexDefender + 1).id() : collectorID);
+    _roundStatus = std::exchange(_gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
+    ++_round;
+    markCollector(_collectorID == player(_indexDefender).id() ? player(_indexDefender + 1).id() : _collectorID);
 }
 
 } // namespace vesk

@@ -47,7 +47,7 @@ CPlayingCard CServerGameModel::doAttackNPC() const
     const Cards cards = hand(indexThrower());
     if (cards.empty())
         return {};
-    if (desktop.countAttackCards() == 0)
+    if (_desktop.countAttackCards() == 0)
         return chooseLead(cards);
     return firstOfSameRank(isEndgame(cards) ? cards : withoutTrumps(cards), tableCards());
 }
@@ -55,7 +55,7 @@ CPlayingCard CServerGameModel::doAttackNPC() const
 bool CServerGameModel::isCanStrikeOff() const
 {
     CServerGameModel trial = *this;
-    Cards cards = hand(indexDefender);
+    Cards cards = hand(_indexDefender);
     while (trial.countOpenAttacks() > 0) {
         const auto fitting =
             std::ranges::find_if(cards, [&](const Card& card) { return trial.isCanCardStrikeOff(card); });
@@ -72,8 +72,8 @@ CPlayingCard CServerGameModel::doStrikeOffNPC() const
     const Card attack = firstOpenAttack();
     if (attack.isEmpty())
         return {};
-    const Cards cards = hand(indexDefender);
-    const bool sparing = pack.count() >= SPARING_PACK;
+    const Cards cards = hand(_indexDefender);
+    const bool sparing = _pack.count() >= SPARING_PACK;
     const auto affords = [&](const Card& card, int sparedRank) {
         return !card.isEmpty() && (!sparing || card.rank() < sparedRank);
     };
@@ -83,11 +83,11 @@ CPlayingCard CServerGameModel::doStrikeOffNPC() const
         return plain;
 
     const Card lowest = lowestBeatingCard(cards);
-    if (isTrump(attack) || pack.count() == 0)
+    if (isTrump(attack) || _pack.count() == 0)
         return affords(attack, Card::RANK_Q) ? lowest : Card();
 
     // The trump of the attack's own rank brings no new rank to the table for the others to throw in.
-    if (const Card twin(attack.rank(), pack.trumpCard().suit()); player(indexDefender).isCardPresent(twin)) {
+    if (const Card twin(attack.rank(), _pack.trumpCard().suit()); player(_indexDefender).isCardPresent(twin)) {
         if (affords(twin, Card::RANK_Q))
             return twin;
     } else if (!plain.isEmpty() && std::ssize(cards) < SMALL_HAND) {
@@ -98,16 +98,16 @@ CPlayingCard CServerGameModel::doStrikeOffNPC() const
 
 CPlayingCard CServerGameModel::doShiftUpNPC() const
 {
-    if (desktop.countDefendCards() > 0)
+    if (_desktop.countDefendCards() > 0)
         return {};
-    const Cards cards = hand(indexDefender);
-    const bool lastCard = pack.count() == 0 && cards.size() == 1;
+    const Cards cards = hand(_indexDefender);
+    const bool lastCard = _pack.count() == 0 && cards.size() == 1;
     return firstOfSameRank(lastCard ? cards : withoutTrumps(cards), tableCards());
 }
 
 bool CServerGameModel::isEndgame(const Cards& cards) const
 {
-    return pack.count() == 0 && cards.size() <= 2 && countPlayersWithCards() <= 2;
+    return _pack.count() == 0 && cards.size() <= 2 && countPlayersWithCards() <= 2;
 }
 
 CServerGameModel::Cards CServerGameModel::withoutTrumps(Cards cards) const
@@ -134,8 +134,8 @@ CPlayingCard CServerGameModel::chooseLead(const Cards& cards) const
 CPlayingCard CServerGameModel::firstOpenAttack() const
 {
     for (int slot = 0; slot < CGameDesktop::SLOT_COUNT; ++slot) {
-        if (!desktop.attackCard(slot).isEmpty() && desktop.defendCard(slot).isEmpty())
-            return desktop.attackCard(slot);
+        if (!_desktop.attackCard(slot).isEmpty() && _desktop.defendCard(slot).isEmpty())
+            return _desktop.attackCard(slot);
     }
     return {};
 }

@@ -27,7 +27,7 @@ constexpr Factors FACTORS[CGameModel::GAME_TYPE_COUNT][CGameModel::MAX_PLAYERS -
 bool hasWon(const CServerGameModel& game, int seat)
 {
     // If both couples are out, the owner's has won.
-    return game.isCoupleGame() ? game.isCoupleOut(0) == (seat % 2 == 0) : game.players[seat].countCards() == 0;
+    return game.isCoupleGame() ? game.isCoupleOut(0) == (seat % 2 == 0) : game.players()[seat].countCards() == 0;
 }
 
 } // namespace
@@ -39,12 +39,12 @@ std::vector<CSeatScore> scoreGame(const CServerGameModel& game, int cost)
     int points = 1;
     for (int seat = 0; seat < seats; ++seat) {
         scores[seat].won = hasWon(game, seat);
-        points += game.players[seat].countCards();
+        points += game.players()[seat].countCards();
     }
 
     const auto winners = static_cast<double>(std::ranges::count(scores, true, &CSeatScore::won));
     const Factors factors =
-        FACTORS[game.gameType][std::clamp(seats, MIN_PLAYERS, CGameModel::MAX_PLAYERS) - MIN_PLAYERS];
+        FACTORS[game.gameType()][std::clamp(seats, MIN_PLAYERS, CGameModel::MAX_PLAYERS) - MIN_PLAYERS];
     const double bonus = game.isShoulderStraps() ? SHOULDER_STRAPS_FACTOR : 1;
     for (CSeatScore& score : scores) {
         score.ratingChange = points * (score.won ? factors.winners : -factors.losers) * bonus;

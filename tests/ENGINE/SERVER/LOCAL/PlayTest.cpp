@@ -25,6 +25,19 @@ TEST_F(Play, OneResetLetsOneMoveThrough)
     EXPECT_EQ(ann.snapshot(gameID).gameStatus(), CGameModel::STATUS_TAKINGCARDS);
 }
 
+TEST_F(Play, AMoveThatTheRulesRefuseIsAnsweredFalseAndLogsWhy)
+{
+    const int gameID = data.plantGame({ann.id(), bob.id()}, {.hands = {"6S 6C", "7S 7C"}});
+    const auto before = rows("games");
+    const CReply attack = ann.move(Ask::MSG_ATTACK, gameID, cardNamed("7S"));
+    EXPECT_EQ(attack.json.findFlag("result"), false);
+    EXPECT_EQ(outcome(attack), "LANG_ERROR_GAME_ATTACK");
+    EXPECT_EQ(outcome(bob.move(Ask::MSG_STRIKEOFF, gameID)), "LANG_ERROR_GAME_STRIKEOFF");
+    EXPECT_EQ(rows("games"), before);
+    EXPECT_THAT(log.lines(), testing::ElementsAre("MOVE REFUSED: the card is not in the seat's hand in game 1",
+                                                  "MOVE REFUSED: not the seat's turn in game 1"));
+}
+
 TEST_F(Play, DealsAndNPCsWaitForTheSecondAfterNext)
 {
     const int dealing =

@@ -2,6 +2,8 @@
 #include "ENGINE/SERVER/LOCAL/LocalServerTest.h"
 #include "support/server/CCardLedger.h"
 
+#include <QRegularExpression>
+
 namespace vesk {
 
 class WholeGame : public LocalServerTest, public testing::WithParamInterface<CVariant> {
@@ -75,7 +77,9 @@ TEST_P(WholeGame, IsPlayedFromRegistrationToTheRatingList)
         EXPECT_EQ(user.stats[gameType].gamesEnded, 1);
         EXPECT_EQ(user.stats[gameType].gamesWins, won ? 1 : 0);
     }
-    EXPECT_THAT(log.lines(), testing::IsEmpty());
+    // The meddling is refused, and each refusal of the rules says why; nothing else is logged.
+    EXPECT_TRUE(log.contains("MOVE REFUSED: "));
+    EXPECT_THAT(log.lines().filter(QRegularExpression("^(?!MOVE REFUSED: )")), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(VARIANTS), variantName);

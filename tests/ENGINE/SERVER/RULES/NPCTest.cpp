@@ -37,9 +37,9 @@ TEST(NPC, LeadsLowAndKeepsItsTrumpsUntilTheEndgame)
     };
     for (const auto& [hand, table, pack, after] : cases) {
         CServerGameModel game = CPosition{.hands = {hand, "KH AH"}, .table = table, .pack = pack}.game();
-        ASSERT_TRUE(game.attackAsNPC(0));
-        EXPECT_EQ(tableText(game.desktop), after) << hand << ", pack " << pack;
-        EXPECT_EQ(game.gameStatus == CGameModel::STATUS_ROUNDCOMPLETE, after == table);
+        ASSERT_EQ(game.attackAsNPC(0), Refusal::NONE);
+        EXPECT_EQ(tableText(game.desktop()), after) << hand << ", pack " << pack;
+        EXPECT_EQ(game.gameStatus() == CGameModel::STATUS_ROUNDCOMPLETE, after == table);
     }
 }
 
@@ -59,9 +59,9 @@ TEST(NPC, BeatsCheaplyAndWouldRatherTakeThanSpendItsBestCardsEarly)
     };
     for (const auto& [hand, table, pack, after] : cases) {
         CServerGameModel game = CPosition{.hands = {"AD", hand}, .table = table, .pack = pack}.game();
-        ASSERT_TRUE(game.defendAsNPC(1));
-        EXPECT_EQ(tableText(game.desktop), after) << hand << ", pack " << pack;
-        EXPECT_EQ(game.gameStatus == CGameModel::STATUS_TAKINGCARDS, after == table);
+        ASSERT_EQ(game.defendAsNPC(1), Refusal::NONE);
+        EXPECT_EQ(tableText(game.desktop()), after) << hand << ", pack " << pack;
+        EXPECT_EQ(game.gameStatus() == CGameModel::STATUS_TAKINGCARDS, after == table);
     }
 }
 
@@ -76,8 +76,8 @@ TEST(NPC, TransfersBeforeItBeatsButWithATrumpOnlyAsItsLastCard)
     };
     for (const auto& [hand, table, pack, after] : cases) {
         CServerGameModel game = CPosition{.gameType = 1, .hands = {"AD AC", hand}, .table = table, .pack = pack}.game();
-        ASSERT_TRUE(game.defendAsNPC(1));
-        EXPECT_EQ(tableText(game.desktop), after) << hand << ", pack " << pack;
+        ASSERT_EQ(game.defendAsNPC(1), Refusal::NONE);
+        EXPECT_EQ(tableText(game.desktop()), after) << hand << ", pack " << pack;
     }
 }
 

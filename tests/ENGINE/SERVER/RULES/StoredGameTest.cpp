@@ -6,19 +6,20 @@ namespace vesk {
 
 TEST(StoredGame, HasAFixedText)
 {
+    CGamePlayer named;
+    named.setID(1);
+    named.setName("Веск");
     CServerGameModel game =
-        CPosition{.gameType = 1, .hands = {"", "AC"}, .table = "6S/10S", .attacker = 1, .defender = 0, .round = 7}
-            .game();
-    game.pack = CPackPlayingCards();
-    game.players[0].setName("Веск");
+        CPosition{.gameType = 1, .hands = {"", "AC"}, .table = "6S/10S", .attacker = 1, .defender = 0, .round = 7}.game(
+            {named});
     game.breakOff(1);
 
-    const QString seats = CStringUtils::base64_encode(game.players[0].serializeToJSON()) + '|' +
-                          CStringUtils::base64_encode(game.players[1].serializeToJSON());
+    const QString seats = CStringUtils::base64_encode(game.players()[0].serializeToJSON()) + '|' +
+                          CStringUtils::base64_encode(game.players()[1].serializeToJSON());
     const QString text =
         R"({"gameType":1,"gameStatus":8,"gameSaveStatus":4,"gameActionID":0,)"
         R"("desktop":"060A00000000000000000000","pack":")" +
-        game.pack.serialize() + R"(","players":")" + seats +
+        game.pack().serialize() + R"(","players":")" + seats +
         R"(","playersSaveStatus":"4|4","indexAttacker":1,"indexDefender":0,"offsetAttacker":0,"round":7,"roundStatus":4})";
     EXPECT_EQ(game.serialize(), text);
 
@@ -39,8 +40,8 @@ TEST(StoredGame, ADamagedTextIsReported)
 
 TEST(StoredGame, AViewBeginsWithItsUserAndHidesTheOtherHandsUntilTheEnd)
 {
-    CServerGameModel game = CPosition{.hands = {"6S", "7S", "8S", "9S"}, .pack = 5, .trump = "QD"}.game();
-    game.offsetAttacker = 2;
+    CPosition position{.hands = {"6S", "7S", "8S", "9S"}, .pack = 5, .trump = "QD", .offset = 2};
+    CServerGameModel game = position.game();
     const auto seenBy = [&](int userID) {
         QStringList hands;
         const CGameModel view = game.toGameModel(0, 0, userID);
@@ -57,7 +58,8 @@ TEST(StoredGame, AViewBeginsWithItsUserAndHidesTheOtherHandsUntilTheEnd)
                 testing::ElementsAre(5, 2, 1, 2, 5));
     EXPECT_EQ(nameOf(view.packCards().trumpCard()), "QD");
 
-    game.gameStatus = CGameModel::STATUS_GAMEOVER;
+    position.status = CGameModel::STATUS_GAMEOVER;
+    game = position.game();
     EXPECT_EQ(seenBy(2), "7S 8S 9S 6S");
 }
 

@@ -10,7 +10,7 @@ QString playable(const CPosition& position, int seat)
 {
     QStringList names;
     const CServerGameModel game = position.game();
-    for (const auto& card : game.players[seat].cards()) {
+    for (const auto& card : game.players()[seat].cards()) {
         if (card->enabled())
             names += nameOf(*card);
     }
@@ -61,28 +61,30 @@ TEST(Table, ADefendingCardCoversAnOpenAttackOrDisplacesOneThatCan)
     for (const auto& [table, card, after] : cases) {
         CServerGameModel game = CPosition{.hands = {"", card}, .table = table}.game();
         EXPECT_EQ(game.putOnDesktopDefendCard(cardNamed(card)), !after.isEmpty()) << card << " on " << table;
-        EXPECT_EQ(tableText(game.desktop), after.isEmpty() ? table : after);
+        EXPECT_EQ(tableText(game.desktop()), after.isEmpty() ? table : after);
     }
 }
 
 TEST(Table, ATransferNeedsOneUnbeatenRankAndAReceiverWithEnoughCards)
 {
-    const std::pair<CPosition, bool> cases[] = {
-        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S 9D"}, true},
-        {{.gameType = 1, .hands = {"JS QS", "9C"}, .table = "9S 9D"}, false},
-        {{.gameType = 0, .hands = {"JS QS KS", "9C"}, .table = "9S"}, false},
-        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S/10S 9D"}, false},
-        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S 8D"}, false},
-        {{.gameType = 1, .hands = {"JS QS KS", "9C 8C"}, .table = "8S"}, false},
-        {{.gameType = 1, .hands = {"JS QS", "9C", ""}, .table = "9S"}, true},
-        {{.gameType = 1, .hands = {"JS QS", "9C", "AS"}, .table = "9S"}, false},
-        {{.gameType = 2, .hands = {"AS", "9C", "JS QS", "KS"}, .table = "9S"}, false},
-        {{.gameType = 3, .hands = {"AS", "9C", "", "JS QS"}, .table = "9S"}, true},
+    const std::pair<CPosition, Refusal> cases[] = {
+        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S 9D"}, Refusal::NONE},
+        {{.gameType = 1, .hands = {"JS QS", "9C"}, .table = "9S 9D"}, Refusal::RECEIVER_OUT_OF_CARDS},
+        {{.gameType = 0, .hands = {"JS QS KS", "9C"}, .table = "9S"}, Refusal::NO_TRANSFER_IN_GAME},
+        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S/10S 9D"}, Refusal::TRANSFER_TOO_LATE},
+        {{.gameType = 1, .hands = {"JS QS KS", "9C"}, .table = "9S 8D"}, Refusal::WRONG_RANK_TO_TRANSFER},
+        {{.gameType = 1, .hands = {"JS QS KS", "9C 8C"}, .table = "8S"}, Refusal::WRONG_RANK_TO_TRANSFER},
+        {{.gameType = 1, .hands = {"JS QS", "9C", ""}, .table = "9S"}, Refusal::NONE},
+        {{.gameType = 1, .hands = {"JS QS", "9C", "AS"}, .table = "9S"}, Refusal::RECEIVER_OUT_OF_CARDS},
+        {{.gameType = 2, .hands = {"AS", "9C", "JS QS", "KS"}, .table = "9S"}, Refusal::NO_TRANSFER_IN_GAME},
+        {{.gameType = 3, .hands = {"AS", "9C", "", "JS QS"}, .table = "9S"}, Refusal::NONE},
     };
-    for (const auto& [position, allowed] : cases) {
+    for (const auto& [position, refusal] : cases) {
         SCOPED_TRACE(position.hands.join(" | ") + " on " + position.table);
-        EXPECT_EQ(position.game().isCanCardShiftUp(cardNamed("9C")), allowed);
-        EXPECT_EQ(playable(position, 1).contains("9C"), allowed);
+        CServerGameModel game = position.game();
+        EXPECT_EQ(game.isCanCardShiftUp(cardNamed("9C")), refusal == Refusal::NONE);
+        EXPECT_EQ(playable(position, 1).contains("9C"), refusal == Refusal::NONE);
+        EXPECT_EQ(game.shiftUp(1, cardNamed("9C")), refusal);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 QString marks(const CServerGameModel& game)
 {
     QString letters;
-    for (const CGamePlayer& player : game.players)
+    for (const CGamePlayer& player : game.players())
         letters += "-ADCS"[player.action()];
     return letters;
 }
@@ -22,11 +22,11 @@ QString marks(const CServerGameModel& game)
 QString deal(CServerGameModel& game)
 {
     QString order;
-    game.beginDeal(game.players[0].id());
-    while (game.gameStatus == CGameModel::STATUS_DEALINGCARDS && order.size() <= CPackPlayingCards::SIZE) {
+    game.beginDeal(game.players()[0].id());
+    while (game.gameStatus() == CGameModel::STATUS_DEALINGCARDS && order.size() <= CPackPlayingCards::SIZE) {
         const auto seat = static_cast<int>(marks(game).indexOf('C'));
-        EXPECT_FALSE(game.dealCard(game.indexPlayer(seat + 1)));
-        EXPECT_TRUE(game.dealCard(seat));
+        EXPECT_EQ(game.dealCard(game.indexPlayer(seat + 1)), Refusal::NOT_COLLECTING);
+        EXPECT_EQ(game.dealCard(seat), Refusal::NONE);
         order += QString::number(seat);
     }
     return order;
@@ -51,7 +51,7 @@ TEST(Dealing, TheFirstDealGoesRoundAndTheLowestTrumpLeads)
     CServerGameModel game = newGame(CGameModel::GAME_THROWUP, 4, "6D");
     EXPECT_TRUE(game.toGameModel().packCards().trumpCard().isEmpty());
     EXPECT_EQ(deal(game), QString("0123").repeated(6));
-    EXPECT_EQ(handText(game.players[2]), "8S QS 7C JC 7D JD");
+    EXPECT_EQ(handText(game.players()[2]), "8S QS 7C JC 7D JD");
     EXPECT_EQ(nameOf(game.toGameModel().packCards().trumpCard()), "6D");
     EXPECT_EQ(marks(game), "--AD");
 }
@@ -85,8 +85,8 @@ TEST(Dealing, LaterDealsFillHandAfterHandAndTheDefendersLast)
         CServerGameModel game =
             CPosition{.hands = {first, "QD KD", "7H 8H 9H 10H JH"}, .table = "AD/AH", .pack = pack}.game();
         EXPECT_EQ(deal(game), order);
-        EXPECT_EQ(game.pack.count(), left);
-        EXPECT_EQ(tableText(game.desktop), "");
+        EXPECT_EQ(game.pack().count(), left);
+        EXPECT_EQ(tableText(game.desktop()), "");
     }
 }
 
@@ -104,74 +104,101 @@ TEST(Dealing, TheDefenderLeadsNextUnlessHeTookAndEmptyHandsArePassedOver)
         {{"6S", "", "8S", ""}, 2, false, "----"},
     };
     for (const auto& [hands, gameType, taken, expected] : cases) {
-        CServerGameModel game = CPosition{.gameType = gameType, .hands = hands}.game();
-        game.roundStatus = taken ? CGameModel::STATUS_TAKINGCARDS : CGameModel::STATUS_PLAYING;
+        CServerGameModel game = CPosition{.gameType = gameType, .hands = hands, .taken = taken}.game();
         deal(game);
         EXPECT_EQ(marks(game), expected) << hands.join('|');
-        EXPECT_EQ(game.gameStatus == CGameModel::STATUS_GAMEOVER, !expected.contains('A'));
+        EXPECT_EQ(game.gameStatus() == CGameModel::STATUS_GAMEOVER, !expected.contains('A'));
     }
 }
 
 TEST(Moves, ARoundThatIsBeatenOff)
 {
     CServerGameModel game = CPosition{.hands = {"7S AC", "9S 10D KC", "JC", "9D QC"}}.game();
-    EXPECT_FALSE(game.pass(0));
-    EXPECT_FALSE(game.attack(0, cardNamed("6S")));
-    EXPECT_FALSE(game.attack(2, cardNamed("JC")));
-    EXPECT_FALSE(game.take(1));
-    ASSERT_TRUE(game.attack(0, cardNamed("7S")));
+    EXPECT_EQ(game.pass(0), Refusal::MUST_LEAD);
+    EXPECT_EQ(game.attack(0, cardNamed("6S")), Refusal::NOT_IN_HAND);
+    EXPECT_EQ(game.attack(2, cardNamed("JC")), Refusal::NOT_YOUR_TURN);
+    EXPECT_EQ(game.take(1), Refusal::NOT_YOUR_TURN);
+    ASSERT_EQ(game.attack(0, cardNamed("7S")), Refusal::NONE);
 
-    EXPECT_FALSE(game.pass(0));
-    EXPECT_FALSE(game.strikeOff(1, cardNamed("AS")));
-    EXPECT_FALSE(game.strikeOff(1, cardNamed("KC")));
-    ASSERT_TRUE(game.strikeOff(1, cardNamed("9S")));
+    EXPECT_EQ(game.pass(0), Refusal::NOT_YOUR_TURN);
+    EXPECT_EQ(game.strikeOff(1, cardNamed("AS")), Refusal::NOT_IN_HAND);
+    EXPECT_EQ(game.strikeOff(1, cardNamed("KC")), Refusal::DOES_NOT_BEAT);
+    ASSERT_EQ(game.strikeOff(1, cardNamed("9S")), Refusal::NONE);
 
-    EXPECT_FALSE(game.attack(0, cardNamed("AC")));
-    ASSERT_TRUE(game.pass(0));
+    EXPECT_EQ(game.attack(0, cardNamed("AC")), Refusal::RANK_NOT_ON_TABLE);
+    ASSERT_EQ(game.pass(0), Refusal::NONE);
     EXPECT_EQ(marks(game), "-D-A");
-    ASSERT_TRUE(game.attack(3, cardNamed("9D")));
+    ASSERT_EQ(game.attack(3, cardNamed("9D")), Refusal::NONE);
     EXPECT_EQ(marks(game), "AD--");
-    ASSERT_TRUE(game.strikeOff(1, cardNamed("10D")));
-    ASSERT_TRUE(game.pass(0));
+    ASSERT_EQ(game.strikeOff(1, cardNamed("10D")), Refusal::NONE);
+    ASSERT_EQ(game.pass(0), Refusal::NONE);
 
-    EXPECT_EQ(game.gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
-    EXPECT_EQ(game.roundStatus, CGameModel::STATUS_PLAYING);
-    EXPECT_EQ(game.round, 2);
-    EXPECT_EQ(tableText(game.desktop), "7S/9S 9D/10D");
+    EXPECT_EQ(game.gameStatus(), CGameModel::STATUS_ROUNDCOMPLETE);
+    EXPECT_EQ(game.roundStatus(), CGameModel::STATUS_PLAYING);
+    EXPECT_EQ(game.round(), 2);
+    EXPECT_EQ(tableText(game.desktop()), "7S/9S 9D/10D");
     EXPECT_EQ(marks(game), "C---");
-    EXPECT_EQ(game.players[1].countEnabledCards(), 0);
+    EXPECT_EQ(game.players()[1].countEnabledCards(), 0);
 }
 
 TEST(Moves, ADefenderWhoTakesGetsWhatTheAttackingCoupleThrowsIn)
 {
     CServerGameModel game =
         CPosition{.gameType = 2, .hands = {"AC", "6C 6D 6S", "7D 7C 7H", "8D"}, .table = "7S/8S 8C"}.game();
-    ASSERT_TRUE(game.take(1));
-    ASSERT_TRUE(game.pass(0));
-    ASSERT_TRUE(game.attack(2, cardNamed("7D")));
+    ASSERT_EQ(game.take(1), Refusal::NONE);
+    ASSERT_EQ(game.pass(0), Refusal::NONE);
+    ASSERT_EQ(game.attack(2, cardNamed("7D")), Refusal::NONE);
     EXPECT_EQ(marks(game), "-DA-");
-    ASSERT_TRUE(game.attack(2, cardNamed("7C")));
-    EXPECT_FALSE(game.attack(2, cardNamed("7H")));
-    ASSERT_TRUE(game.pass(2));
+    ASSERT_EQ(game.attack(2, cardNamed("7C")), Refusal::NONE);
+    EXPECT_EQ(game.attack(2, cardNamed("7H")), Refusal::DEFENDER_OUT_OF_CARDS);
+    ASSERT_EQ(game.pass(2), Refusal::NONE);
 
-    EXPECT_EQ(game.gameStatus, CGameModel::STATUS_ROUNDCOMPLETE);
-    EXPECT_EQ(game.roundStatus, CGameModel::STATUS_TAKINGCARDS);
-    EXPECT_EQ(handText(game.players[1]), "6C 6D 6S 7S 8S 8C 7D 7C");
-    EXPECT_EQ(tableText(game.desktop), "");
+    EXPECT_EQ(game.gameStatus(), CGameModel::STATUS_ROUNDCOMPLETE);
+    EXPECT_EQ(game.roundStatus(), CGameModel::STATUS_TAKINGCARDS);
+    EXPECT_EQ(handText(game.players()[1]), "6C 6D 6S 7S 8S 8C 7D 7C");
+    EXPECT_EQ(tableText(game.desktop()), "");
 }
 
 TEST(Moves, ATransferTurnsTheAttackOnButNotTheOrderOfDealing)
 {
     CServerGameModel game = CPosition{.gameType = 1, .hands = {"JS JC AD", "9C KD"}, .table = "9S", .pack = 4}.game();
-    ASSERT_TRUE(game.shiftUp(1, cardNamed("9C")));
+    ASSERT_EQ(game.shiftUp(1, cardNamed("9C")), Refusal::NONE);
     EXPECT_EQ(marks(game), "DS");
-    ASSERT_TRUE(game.strikeOff(0, cardNamed("JS")));
-    EXPECT_EQ(game.gameActionID, CGameModel::ACTION_DEFEND);
-    ASSERT_TRUE(game.strikeOff(0, cardNamed("JC")));
+    ASSERT_EQ(game.strikeOff(0, cardNamed("JS")), Refusal::NONE);
+    EXPECT_EQ(game.gameActionID(), CGameModel::ACTION_DEFEND);
+    ASSERT_EQ(game.strikeOff(0, cardNamed("JC")), Refusal::NONE);
     EXPECT_EQ(marks(game), "DA");
-    ASSERT_TRUE(game.pass(1));
+    ASSERT_EQ(game.pass(1), Refusal::NONE);
     EXPECT_EQ(marks(game), "-C");
     EXPECT_EQ(deal(game), "0111");
+}
+
+TEST(Moves, ARefusedMoveSaysWhyAndChangesNothing)
+{
+    const auto attack = [](CServerGameModel& game) { return game.attack(0, cardNamed("7C")); };
+    const struct {
+        CPosition position;
+        std::function<Refusal(CServerGameModel&)> move;
+        Refusal refusal;
+    } cases[] = {
+        {{.hands = {"7C", "KD"}, .table = "7S/8S 7D/8D 6S/JS 6D/JD 6C/JC 8C/QC"}, attack, Refusal::TABLE_FULL},
+        {{.hands = {"7C", "KD"}, .table = "7S", .status = CGameModel::STATUS_TAKINGCARDS},
+         attack,
+         Refusal::DEFENDER_OUT_OF_CARDS},
+        {{.hands = {"7C", "KD"}, .table = "7S"}, attack, Refusal::NOT_YOUR_TURN},
+        {{.gameType = 1, .hands = {"JS QS", "9C"}, .table = "9S"},
+         [](CServerGameModel& game) { return game.shiftUp(1, {}); },
+         Refusal::NOT_IN_HAND},
+        {{.hands = {"7C", "6S 7H"}, .table = "7S"},
+         [](CServerGameModel& game) { return game.strikeOff(1, cardNamed("6S")); },
+         Refusal::DOES_NOT_BEAT},
+    };
+    for (const auto& [position, move, refusal] : cases) {
+        CServerGameModel game = position.game();
+        const QString before = game.serialize();
+        EXPECT_EQ(move(game), refusal) << position.table;
+        EXPECT_EQ(game.serialize(), before);
+    }
 }
 
 /// Every seat plays the NPCs' choices, and the first seat deals.
@@ -183,7 +210,7 @@ protected:
     CServerGameModel shuffledGame() const
     {
         CServerGameModel game = newGame(GetParam().gameType, GetParam().seats);
-        game.pack.shuffle();
+        game.shuffle();
         return game;
     }
 
@@ -191,17 +218,18 @@ protected:
     /// the game is not over.
     static bool playOut(CServerGameModel& game, const std::function<void()>& afterStep = {})
     {
-        for (int step = 0; step < STEP_BOUND && game.gameStatus != CGameModel::STATUS_GAMEOVER; ++step) {
+        for (int step = 0; step < STEP_BOUND && game.gameStatus() != CGameModel::STATUS_GAMEOVER; ++step) {
             const bool taken = [&] {
-                switch (game.gameStatus) {
+                switch (game.gameStatus()) {
                 case CGameModel::STATUS_SHUFFLING:
                 case CGameModel::STATUS_ROUNDCOMPLETE:
-                    game.beginDeal(game.players[0].id());
+                    game.beginDeal(game.players()[0].id());
                     return true;
                 case CGameModel::STATUS_DEALINGCARDS:
-                    return game.dealCard(game.getPlayerIndex(game.collectorID));
+                    return game.dealCard(game.getPlayerIndex(game.collectorID())) == Refusal::NONE;
                 default:
-                    return game.attackAsNPC(game.indexThrower()) || game.defendAsNPC(game.indexDefender);
+                    return game.attackAsNPC(game.indexThrower()) == Refusal::NONE ||
+                           game.defendAsNPC(game.indexDefender()) == Refusal::NONE;
                 }
             }();
             EXPECT_TRUE(taken) << "at step " << step;
@@ -210,7 +238,7 @@ protected:
             if (afterStep)
                 afterStep();
         }
-        return game.gameStatus == CGameModel::STATUS_GAMEOVER;
+        return game.gameStatus() == CGameModel::STATUS_GAMEOVER;
     }
 };
 
@@ -246,8 +274,8 @@ TEST_P(SelfPlay, HardlyAGameGoesOnForEver)
         CServerGameModel again = start;
         CCardLedger ledger;
         EXPECT_FALSE(playOut(again, [&] { ledger.check(again); }));
-        EXPECT_GT(again.round, STEP_BOUND / 100) << "game " << i;
-        EXPECT_GT(again.pack.count(), 0);
+        EXPECT_GT(again.round(), STEP_BOUND / 100) << "game " << i;
+        EXPECT_GT(again.pack().count(), 0);
     }
     EXPECT_LE(unfinished, endless);
 }

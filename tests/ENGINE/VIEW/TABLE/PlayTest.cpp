@@ -36,7 +36,7 @@ protected:
     bool showsDialog() const { return !findShown<CGameDialog>(app.screen()).isEmpty(); }
 
     /// The table as the server has it.
-    QString stored() const { return tableText(_game->stored().desktop); }
+    QString stored() const { return tableText(_game->stored().desktop()); }
 
     /// Waits until the user is to move with `cards` on the table.
     testing::AssertionResult usersTurnWith(const QString& cards)
