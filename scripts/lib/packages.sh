@@ -3,7 +3,7 @@
 # An entry "a|b" is satisfied by either package; the first that apt knows is installed.
 
 GAME_PACKAGES=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qtkeychain-qt6-dev libsecret-1-0
     libsqlitecpp-dev libsqlite3-dev 'libboost-json1.81-dev|libboost-json-dev' zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
