@@ -14,93 +14,34 @@ CPicture pictureOr(const QString& name, const CPicture& fallback)
 
 } // namespace
 
-CSimpleButton::CSimpleButton()
-{
-    setHandCursor(true);
-    connect(this, &CNode::pointerEntered, this, &CSimpleButton::onEnter);
-    connect(this, &CNode::pointerLeft, this, &CSimpleButton::onLeave);
-    connect(this, &CNode::pointerPressed, this, &CSimpleButton::onPress);
-    connect(this, &CNode::pointerReleased, this, &CSimpleButton::onRelease);
-    connect(this, &CNode::pointerMoved, this, [this] { follow(STATE_HOVER); });
-}
-
 CSimpleButton::CSimpleButton(const QString& name, int buttonID)
-    : CSimpleButton()
 {
     id = buttonID;
     setObjectName(name);
 
     const bool captioned = !CResources::contains(name + "Normal");
     const auto resource = [&](const char* state) { return captioned ? LANG::localName(name + state) : name + state; };
+    const CPicture hover(resource("Hover"));
     setFrameImage(STATE_NORMAL, CPicture(resource("Normal")));
-    setFrameImage(STATE_HOVER, CPicture(resource("Hover")));
-    setFrameImage(STATE_ACTIVE, pictureOr(resource("Active"), _frames[STATE_HOVER]));
+    setFrameImage(STATE_HOVER, hover);
+    setFrameImage(STATE_ACTIVE, pictureOr(resource("Active"), hover));
     setFrameImage(STATE_DISABLED, pictureOr(resource("Disabled"), {}));
 }
 
-void CSimpleButton::setFrameImage(unsigned index, const CPicture& picture)
+bool CSimpleButton::arrive()
 {
-    if (index >= _frames.size())
-        return;
-    _frames[index] = picture;
-    showState(_state);
-}
-
-void CSimpleButton::setEnabled(bool enabled)
-{
-    if (enabled == this->enabled())
-        return;
-    showState(enabled ? STATE_NORMAL : STATE_DISABLED);
-    setHandCursor(enabled);
-}
-
-void CSimpleButton::showState(State state)
-{
-    _state = state;
-    _image->setPicture(_frames[state]);
-}
-
-void CSimpleButton::follow(State state)
-{
-    if (enabled())
-        showState(state);
-}
-
-void CSimpleButton::onEnter(CPointerEvent& event)
-{
-    if (!enabled())
-        return;
-    event.stop();
     if (!_hover && !report(EVENT_MOUSE_HOVER))
-        return;
+        return false;
     _hover = true;
-    follow(STATE_HOVER);
+    return true;
 }
 
-void CSimpleButton::onLeave()
+bool CSimpleButton::leave()
 {
-    if (!enabled() || (_hover && !report(EVENT_MOUSE_OUT)))
-        return;
+    if (_hover && !report(EVENT_MOUSE_OUT))
+        return false;
     _hover = false;
-    follow(STATE_NORMAL);
-}
-
-void CSimpleButton::onPress()
-{
-    if (!enabled())
-        return;
-    showState(STATE_ACTIVE);
-    if (report(EVENT_BUTTON_DOWN))
-        Q_EMIT pressed();
-}
-
-void CSimpleButton::onRelease(CPointerEvent& event)
-{
-    if (!enabled())
-        return;
-    event.stop();
-    showState(STATE_NORMAL);
-    report(EVENT_BUTTON_UP);
+    return true;
 }
 
 } // namespace vesk
