@@ -88,15 +88,4 @@ void CGameModel::restoreFromJSON(const QString& text, int userID)
     }
 }
 
-int CGameModel::getCostGame(int gameType)
-{
-    return isGameType(gameType) ? _costs[gameType] : 0;
-}
-
-void CGameModel::setCostGame(int gameType, int cost)
-{
-    if (isGameType(gameType))
-        _costs[gameType] = cost;
-}
-
 } // namespace vesk

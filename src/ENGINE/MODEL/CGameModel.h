@@ -4,7 +4,6 @@
 #include "ENGINE/MODEL/CGamePackPlayingCards.h"
 #include "ENGINE/MODEL/CGamePlayer.h"
 
-#include <array>
 #include <optional>
 
 namespace vesk {
@@ -114,19 +113,12 @@ public:
     /// Reads pack and table in place and makes new seats, turned so that the seat of `userID` comes first.
     void restoreFromJSON(const QString& text, int userID = 0);
 
-    // The terms of the server that the client talks to, from its costs reply.
-    static int getCostGame(int gameType);
-    static void setCostGame(int gameType, int cost);
-    static inline QString balanceURL;
-
     // The layout of the game table; seat 0 is the user's. Nothing for seats that no game has.
     static std::optional<CViewPlace> getPosPlayer(int countPlayers, int seat);
     static std::optional<CAvatarPlace> getPosAvatar(int countPlayers, int seat);
     static std::optional<CViewPlace> getPosDesktop(int countPlayers, int attackerSeat, int defenderSeat);
 
 private:
-    static inline std::array<int, GAME_TYPE_COUNT> _costs{};
-
     int _gameID = 0;
     int _gameOwnerID = 0;
     int _gameAttackerID = 0;

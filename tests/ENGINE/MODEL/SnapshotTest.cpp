@@ -1,4 +1,4 @@
-#include "ENGINE/MODEL/CGameModel.h"
+#include "ENGINE/MODEL/CGameCosts.h"
 #include "LIB/CStringUtils.h"
 #include "support/Testing.h"
 
@@ -157,6 +157,19 @@ TEST(Snapshot, PlacesOnlySeatsThatAGameCanHave)
         EXPECT_FALSE(CGameModel::getPosDesktop(players, seat, 1) || CGameModel::getPosDesktop(players, 1, seat));
     }
     EXPECT_FALSE(CGameModel::getPosDesktop(4, 2, 2));
+}
+
+TEST(GameCosts, TakeOnlyGameTypes)
+{
+    CGameCosts costs;
+    costs.setCostGame(-1, 10);
+    costs.setCostGame(CGameModel::GAME_TYPE_COUNT, 10);
+    EXPECT_FALSE(costs.anyCost());
+    EXPECT_EQ(costs.getCostGame(CGameModel::GAME_TYPE_COUNT), 0);
+
+    costs.setCostGame(3, 40);
+    EXPECT_TRUE(costs.anyCost());
+    EXPECT_EQ(costs.getCostGame(3), 40);
 }
 
 } // namespace vesk

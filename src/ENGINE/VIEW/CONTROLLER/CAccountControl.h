@@ -1,15 +1,19 @@
 #pragma once
 
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
 #include <QObject>
 
 namespace vesk {
 
-struct CClientState;
+class CAuth;
+class CClientRequests;
+struct CClientPolls;
 
 /// The roads of signing in and out, and the user's profile.
 class CAccountControl : public QObject {
 public:
-    explicit CAccountControl(CClientState& client);
+    CAccountControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests);
 
     /// Opens the main menu, by way of signing in if need be.
     void enterMainMenu();
@@ -26,7 +30,10 @@ private:
     void onAuthorizated();
     void login();
 
-    CClientState& _client;
+    const CClientView _view;
+    CAuth& _auth;
+    CClientPolls& _polls;
+    const CClientRequests& _requests;
 };
 
 } // namespace vesk

@@ -1,51 +1,57 @@
 #include "ENGINE/VIEW/CONTROLLER/CChatControl.h"
 
-#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/CLIENT/CAuth.h"
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientOverlays.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientPolls.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientRequests.h"
 
 namespace vesk {
 
-CChatControl::CChatControl(CClientState& client)
-    : _client(client)
+CChatControl::CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests, CAuth& auth)
+    : _overlays(overlays)
+    , _poll(poll)
+    , _requests(requests)
 {
-    connect(client.overlays.chat, &CComponent::changed, this, &CChatControl::onGameChatChangeEvent);
-    connect(&client.polls.chat, &CPoll::due, this, [this] { _client.requests.chatMessages(); });
-    connect(&client.auth, &CAuth::changed, this, [this] {
-        if (_client.auth.eventID() == CGameEngineEvent::EVENT_LOGOUT) {
+    connect(overlays.chat, &CComponent::changed, this, &CChatControl::onGameChatChangeEvent);
+    connect(&poll, &CPoll::due, this, [this] { _requests.chatMessages(); });
+    connect(&auth, &CAuth::changed, this, [this, &auth] {
+        if (auth.eventID() == CGameEngineEvent::EVENT_LOGOUT) {
             close();
-            _client.overlays.setMenuItemEnabled(CGameDef::ID_MENUITEM_CHAT, false);
+            _overlays.setMenuItemEnabled(CGameDef::ID_MENUITEM_CHAT, false);
         }
     });
 }
 
 void CChatControl::open()
 {
-    if (_client.overlays.chat->visible())
+    if (_overlays.chat->visible())
         return;
-    _client.overlays.chat->show();
-    _client.polls.chat.restart();
+    _overlays.chat->show();
+    _poll.restart();
 }
 
 void CChatControl::onChatMessages(const QString& result)
 {
-    _client.polls.chat.busy = false;
+    _poll.busy = false;
     // A reply that comes after the box has closed may be from a server that the user has left.
-    if (_client.polls.chat.running())
-        _client.overlays.chat->setMessagesA(result);
+    if (_poll.running())
+        _overlays.chat->setMessagesA(result);
 }
 
 void CChatControl::onGameChatChangeEvent()
 {
-    CGameChatBox& chat = *_client.overlays.chat;
+    CGameChatBox& chat = *_overlays.chat;
     if (chat.eventID() == CGameEngineEvent::EVENT_CHAT_CLOSE)
         return close();
-    _client.requests.chatMessage(chat.message());
+    _requests.chatMessage(chat.message());
     chat.cleanup();
 }
 
 void CChatControl::close()
 {
-    _client.polls.chat.stop();
-    _client.overlays.chat->hide();
+    _poll.stop();
+    _overlays.chat->hide();
 }
 
 } // namespace vesk

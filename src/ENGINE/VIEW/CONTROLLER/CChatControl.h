@@ -4,12 +4,16 @@
 
 namespace vesk {
 
-struct CClientState;
+class CAuth;
+class CClientRequests;
+class CPoll;
+struct CClientOverlays;
 
 /// Joins the chat box to the server, for as long as it is open and its user signed in.
 class CChatControl : public QObject {
 public:
-    explicit CChatControl(CClientState& client);
+    /// `poll` asks for the chat's lines.
+    CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests, CAuth& auth);
 
     void open();
     void onChatMessages(const QString& result);
@@ -18,7 +22,9 @@ private:
     void onGameChatChangeEvent();
     void close();
 
-    CClientState& _client;
+    const CClientOverlays& _overlays;
+    CPoll& _poll;
+    const CClientRequests& _requests;
 };
 
 } // namespace vesk

@@ -26,6 +26,7 @@ class CClientScreens {
     // These come first because the screens below are built with them.
     CNode& _container;
     CGameAvatarImageFactory& _avatars;
+    const CGameCosts& _costs;
     std::vector<CGameScreenObject*> _objects;
 
     template <typename Screen, typename... Arguments>
@@ -38,9 +39,10 @@ class CClientScreens {
     }
 
 public:
-    CClientScreens(CNode& container, CGameAvatarImageFactory& avatars)
+    CClientScreens(CNode& container, CGameAvatarImageFactory& avatars, const CGameCosts& costs)
         : _container(container)
         , _avatars(avatars)
+        , _costs(costs)
     {}
 
     const std::vector<CGameScreenObject*>& objects() const { return _objects; }
@@ -64,14 +66,14 @@ public:
     CGameScreenAbout* const about = add<CGameScreenAbout>("GAME_SCREEN_ABOUT");
     CGameScreenRating* const rating = add<CGameScreenRating>("GAME_SCREEN_RATING");
     CGameScreenNewGame* const newGame = add<CGameScreenNewGame>("GAME_SCREEN_NEW_GAME");
-    CGameScreenCreateGame* const createGame = add<CGameScreenCreateGame>("GAME_SCREEN_CREATE_GAME");
+    CGameScreenCreateGame* const createGame = add<CGameScreenCreateGame>("GAME_SCREEN_CREATE_GAME", _costs);
     CGameScreenRecruit* const recruit = add<CGameScreenRecruit>("GAME_SCREEN_RECRUIT", _avatars);
     CGameScreenJoinToGame* const joinToGame = add<CGameScreenJoinToGame>("GAME_SCREEN_JOIN_TO_GAME", _avatars);
     CGameScreenGame* const game = add<CGameScreenGame>("GAME_SCREEN_GAME", _avatars);
     CGameScreenSignUp* const signUp = add<CGameScreenSignUp>("GAME_SCREEN_SIGNUP");
     CGameScreenRegistration* const registration = add<CGameScreenRegistration>("GAME_SCREEN_REGISTRATION");
     CGameScreenNetwork* const network = add<CGameScreenNetwork>("GAME_SCREEN_NETWORK");
-    CGameScreenProfile* const profile = add<CGameScreenProfile>("GAME_SCREEN_PROFILE", _avatars);
+    CGameScreenProfile* const profile = add<CGameScreenProfile>("GAME_SCREEN_PROFILE", _avatars, _costs);
     CGameScreenInfo* const info = add<CGameScreenInfo>("GAME_SCREEN_INFO", _avatars);
     CGameScreenPreference* const preference = add<CGameScreenPreference>("GAME_SCREEN_PREFERENCE");
     CGameScreenLoadGame* const loadGame = add<CGameScreenLoadGame>("GAME_SCREEN_LOAD_GAME", _avatars);

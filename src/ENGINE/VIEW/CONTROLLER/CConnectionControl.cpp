@@ -1,17 +1,29 @@
 #include "ENGINE/VIEW/CONTROLLER/CConnectionControl.h"
 
+#include "ENGINE/CLIENT/CAuth.h"
+#include "ENGINE/CLIENT/CGameAvatarImageFactory.h"
+#include "ENGINE/MODEL/CGameCosts.h"
 #include "ENGINE/MODEL/Lists.h"
-#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientRequests.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientSettings.h"
 #include "LIB/CStringUtils.h"
 #include "LIB/DateText.h"
 
 namespace vesk {
 
-CConnectionControl::CConnectionControl(CClientState& client)
-    : _client(client)
+CConnectionControl::CConnectionControl(const CClientView& view, CClientSettings& settings, CAuth& auth,
+                                       const CClientRequests& requests, CGameCosts& costs,
+                                       CGameAvatarImageFactory& avatars, const QString& dataFolder)
+    : _view(view)
+    , _settings(settings)
+    , _auth(auth)
+    , _requests(requests)
+    , _costs(costs)
+    , _avatars(avatars)
+    , _dataFolder(dataFolder)
 {
-    const CNetworkChoice choice = client.settings.network();
-    CGameScreenNetwork& screen = *client.screens.network;
+    const CNetworkChoice choice = settings.network();
+    CGameScreenNetwork& screen = *view.screens.network;
     screen.setLocalAddress(choice.localAddress);
     screen.setLocalPort(choice.localPort);
     screen.setRemoteServer(choice.remoteServer());
@@ -21,37 +33,37 @@ CConnectionControl::CConnectionControl(CClientState& client)
 
 void CConnectionControl::connect()
 {
-    if (const auto server = _client.settings.network().server())
-        _client.requests.setServer(*server);
-    _client.requests.ping(_client.dataFolder);
+    if (const auto server = _settings.network().server())
+        _requests.setServer(*server);
+    _requests.ping(_dataFolder);
     _costOk = false;
     _costAfter = false;
-    _client.requests.costGames();
+    _requests.costGames();
 }
 
 void CConnectionControl::applyChoice()
 {
-    CGameScreenNetwork& screen = *_client.screens.network;
+    CGameScreenNetwork& screen = *_view.screens.network;
     const CNetworkChoice choice{screen.networkID(),     screen.localAddress(), screen.localPort(),
                                 screen.remoteAddress(), screen.remotePort(),   screen.remoteWebServer()};
     if (const int error = choice.validate(); error != CGameEngineEvent::EVENT_NONE) {
-        _client.showError(error);
+        _view.showError(error);
         return;
     }
 
-    const CNetworkChoice inUse = _client.settings.network();
-    _client.settings.setNetwork(choice);
-    if (_client.settings.network() == inUse) {
-        _client.goBack();
+    const CNetworkChoice inUse = _settings.network();
+    _settings.setNetwork(choice);
+    if (_settings.network() == inUse) {
+        _view.goBack();
         return;
     }
 
-    _client.auth.setSignUp(false);
-    _client.overlays.chat->reset();
-    _client.setPreloader(false);
+    _auth.setSignUp(false);
+    _view.overlays.chat->reset();
+    _view.setPreloader(false);
     connect();
     screen.stack().clear();
-    _client.open(_client.screens.welcome);
+    _view.open(_view.screens.welcome);
 }
 
 void CConnectionControl::retryCosts()
@@ -59,7 +71,7 @@ void CConnectionControl::retryCosts()
     if (_costOk)
         return;
     _costAfter = true;
-    _client.requests.costGames();
+    _requests.costGames();
 }
 
 void CConnectionControl::doSetCostGames(const QString& result)
@@ -67,15 +79,15 @@ void CConnectionControl::doSetCostGames(const QString& result)
     const auto terms = CJsonObject::parse(result);
     if (!terms) {
         if (_costAfter)
-            _client.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
+            _view.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
         return;
     }
 
     const QStringList costs = CStringUtils::split(terms->text("costs"), ITEM_SEPARATOR);
     for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType)
-        CGameModel::setCostGame(gameType, wholePart(costs.value(gameType).toDouble()).value_or(0));
-    CGameModel::balanceURL = terms->text("balanceURL");
-    _client.overlays.chat->setTimeRunApp(fromDateText(terms->text("timestamp")));
+        _costs.setCostGame(gameType, wholePart(costs.value(gameType).toDouble()).value_or(0));
+    _costs.setBalanceURL(terms->text("balanceURL"));
+    _view.overlays.chat->setTimeRunApp(fromDateText(terms->text("timestamp")));
     _costOk = true;
     _costAfter = false;
 }
@@ -85,8 +97,8 @@ void CConnectionControl::doAvatarsNPC(const QString& result)
     for (const QString& entry : CStringUtils::split(result, LIST_SEPARATOR)) {
         const QStringList parts = CStringUtils::split(entry, IMAGE_SEPARATOR);
         if (parts.size() > 1)
-            _client.avatars.restoreImage(parts[0], parts[1]);
-        _client.avatars.getImage(parts.value(0));
+            _avatars.restoreImage(parts[0], parts[1]);
+        _avatars.getImage(parts.value(0));
     }
 }
 

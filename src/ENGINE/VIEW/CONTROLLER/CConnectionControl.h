@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QString>
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
 
 namespace vesk {
 
-struct CClientState;
+class CAuth;
+class CClientRequests;
+class CClientSettings;
+class CGameAvatarImageFactory;
+class CGameCosts;
 
 /// Which server the client talks to: the network screen's choice, connecting, and the terms that the server names.
 class CConnectionControl {
 public:
-    explicit CConnectionControl(CClientState& client);
+    /// `costs` and `avatars` take what the server names; `dataFolder` is where the local server keeps its database.
+    CConnectionControl(const CClientView& view, CClientSettings& settings, CAuth& auth, const CClientRequests& requests,
+                       CGameCosts& costs, CGameAvatarImageFactory& avatars, const QString& dataFolder);
 
     void connect();
 
@@ -24,7 +30,13 @@ public:
     void doAvatarsNPC(const QString& result);
 
 private:
-    CClientState& _client;
+    const CClientView _view;
+    CClientSettings& _settings;
+    CAuth& _auth;
+    const CClientRequests& _requests;
+    CGameCosts& _costs;
+    CGameAvatarImageFactory& _avatars;
+    const QString _dataFolder;
     bool _costOk = false;
     bool _costAfter = false;
 };

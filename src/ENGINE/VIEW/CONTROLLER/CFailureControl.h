@@ -1,17 +1,22 @@
 #pragma once
 
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
 #include "PLATFORM/CTimer.h"
 
 namespace vesk {
 
+class CAuth;
+class CClientRequests;
 class CLobbyControl;
 class CPoll;
-struct CClientState;
+struct CClientPolls;
 
 /// What the user is told when a transport reports a failure, and what follows their OK.
 class CFailureControl : public QObject {
 public:
-    CFailureControl(CClientState& client, CLobbyControl& lobby);
+    /// `lobby` has the screen that waits for the reply to its request.
+    CFailureControl(const CClientView& view, const CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+                    CLobbyControl& lobby);
 
     void onServerError();
     void onServerUnavailable();
@@ -22,7 +27,10 @@ private:
     void onPollFailed(CPoll& poll, bool worthTelling);
     void onMessageErrorBoxChangeEvent();
 
-    CClientState& _client;
+    const CClientView _view;
+    const CAuth& _auth;
+    CClientPolls& _polls;
+    const CClientRequests& _requests;
     CLobbyControl& _lobby;
     /// While it runs, a failing poll is not reported again, so that the user can reach the top menu.
     CTimer _quiet{std::chrono::seconds(5), 1};

@@ -1,5 +1,7 @@
 #include "ENGINE/VIEW/CONTROLLER/CGameClientEngine.h"
 
+#include "ENGINE/VIEW/CONTROLLER/ApplicationTitle.h"
+
 namespace vesk {
 
 namespace {
@@ -12,16 +14,25 @@ constexpr auto EXIT_DELAY = std::chrono::seconds(1);
 
 CGameClientEngine::CGameClientEngine(CStage& stage, CCookie& cookie, const QString& dataFolder, CPost postServerMessage)
     : _postServerMessage(std::move(postServerMessage))
-    , _client(stage, cookie, dataFolder, [this](int msgID, int msgType, const std::optional<QString>& msg) {
-        postMessage({msgID, msgType, msg});
-    })
+    , _client(stage, cookie, dataFolder,
+              [this](int msgID, int msgType, const std::optional<QString>& msg) {
+                  postMessage({msgID, msgType, msg});
+              })
+    , _preferences(_client.view, _client.settings, _client.music)
+    , _connection(_client.view, _client.settings, _client.auth, _client.requests, _client.costs, _client.avatars,
+                  _client.dataFolder)
+    , _account(_client.view, _client.auth, _client.polls, _client.requests)
+    , _lobby(_client.view, _client.auth, _client.polls, _client.requests, _client.game, _client.stage)
+    , _play(_client.view, _client.auth, _client.polls, _client.requests, _client.game)
+    , _chat(_client.overlays, _client.polls.chat, _client.requests, _client.auth)
+    , _failures(_client.view, _client.auth, _client.polls, _client.requests, _lobby)
 {
     for (CGameScreenObject* screen : _client.screens.objects())
         connect(screen, &CComponent::changed, this, [this, screen] { onGameScreenChangeEvent(*screen); });
     connect(_client.overlays.topMenu, &CComponent::changed, this, &CGameClientEngine::onTopMenuChangeEvent);
     connect(_client.overlays.dialogExit, &CComponent::changed, this, &CGameClientEngine::onDialogExitChangeEvent);
     connect(&stage, &CStage::frame, this, [this] { _client.flow.animateFadeChangeGameScreens(); });
-    _client.open(_client.screens.welcome);
+    _client.view.open(_client.screens.welcome);
 }
 
 void CGameClientEngine::setReady(bool ready)
@@ -29,7 +40,7 @@ void CGameClientEngine::setReady(bool ready)
     // Set before connecting, whose own pong can arrive inside the call.
     if (!ready || std::exchange(_ready, true))
         return;
-    _client.setApplicationTitle();
+    setApplicationTitle(_client.stage);
     _connection.connect();
     _client.screens.welcome->setReady(true);
     _client.overlays.setMenuItemEnabled(CGameDef::ID_MENUITEM_HOME, true);

@@ -48,13 +48,13 @@ private:
 
     CPost _postServerMessage;
     CClientState _client;
-    CPreferenceControl _preferences{_client};
-    CConnectionControl _connection{_client};
-    CAccountControl _account{_client};
-    CLobbyControl _lobby{_client};
-    CPlayControl _play{_client};
-    CChatControl _chat{_client};
-    CFailureControl _failures{_client, _lobby};
+    CPreferenceControl _preferences;
+    CConnectionControl _connection;
+    CAccountControl _account;
+    CLobbyControl _lobby;
+    CPlayControl _play;
+    CChatControl _chat;
+    CFailureControl _failures;
     bool _ready = false;
     bool _exiting = false;
 };

@@ -1,5 +1,6 @@
 // The controller's answers to what the screens, the top menu and the exit dialog report.
 
+#include "ENGINE/VIEW/CONTROLLER/ApplicationTitle.h"
 #include "ENGINE/VIEW/CONTROLLER/CGameClientEngine.h"
 #include "PLATFORM/DEVICES/CBrowser.h"
 
@@ -22,21 +23,21 @@ void CGameClientEngine::onGameScreenChangeEvent(CGameScreenObject& screen)
     case EVENT_MAIN_MENU:
         return onMainMenu(screen);
     case EVENT_MENUITEM_NEW_GAME:
-        return _client.open(screens.newGame);
+        return _client.view.open(screens.newGame);
     case EVENT_MENUITEM_CONTINUE:
-        return _client.open(screens.loadGame);
+        return _client.view.open(screens.loadGame);
     case EVENT_MENUITEM_RATING:
         return _play.openRating();
     case EVENT_MENUITEM_RULES:
-        return _client.open(screens.rules);
+        return _client.view.open(screens.rules);
     case EVENT_MENUITEM_ABOUT:
-        return _client.open(screens.about);
+        return _client.view.open(screens.about);
     case EVENT_PLAYER_INFO:
         return onPlayerInfo(screen);
     case EVENT_WWW:
         return CBrowser::instance().openPage(AUTHOR_WWW);
     case EVENT_BALANCE:
-        return CBrowser::instance().openPage(CGameModel::balanceURL);
+        return CBrowser::instance().openPage(_client.costs.balanceURL());
 
     case EVENT_CREATE_GAME:
         return _lobby.openCreateGame();
@@ -61,9 +62,9 @@ void CGameClientEngine::onGameScreenChangeEvent(CGameScreenObject& screen)
     case EVENT_REGISTRY:
         return _account.registry();
     case EVENT_LOGIN:
-        return _client.open(screens.signUp);
+        return _client.view.open(screens.signUp);
     case EVENT_REGISTRATION:
-        return _client.open(screens.registration);
+        return _client.view.open(screens.registration);
     case EVENT_AVATAR_LOAD:
         return screens.profile->doLoadAvatar();
     case EVENT_PROFILE_SAVE:
@@ -94,9 +95,9 @@ void CGameClientEngine::onScreenReady(CGameScreenObject& screen)
 
     const CGameScreenObject* previous = _client.flow.previous();
     if (&screen == screens.game)
-        _client.setApplicationTitle(_client.game.gameType());
+        setApplicationTitle(_client.stage, _client.game.gameType());
     else if (!screens.isDetour(&screen))
-        _client.setApplicationTitle();
+        setApplicationTitle(_client.stage);
     else if (!screens.isDetour(previous) || screen.stack().isEmpty())
         screen.stack().append(previous->objectName());
 
@@ -115,12 +116,12 @@ void CGameClientEngine::onPlayerInfo(const CGameScreenObject& screen)
 {
     const CClientScreens& screens = _client.screens;
     if (&screen == screens.info)
-        return _client.goBack();
+        return _client.view.goBack();
     if (&screen == screens.profile)
         screens.info->setPlayer(_client.auth.data());
     else
         screens.info->setPlayer(screens.rating->selectedPlayer());
-    _client.open(screens.info);
+    _client.view.open(screens.info);
 }
 
 void CGameClientEngine::onMainMenu(const CGameScreenObject& screen)
@@ -138,8 +139,8 @@ void CGameClientEngine::onTopMenuChangeEvent()
     case ID_MENUITEM_HOME:
         return goHome();
     case ID_MENUITEM_NETWORK:
-        _client.setPreloader(false);
-        return _client.open(_client.screens.network);
+        _client.view.setPreloader(false);
+        return _client.view.open(_client.screens.network);
     case ID_MENUITEM_PROFILE:
         return _account.openProfile();
     case ID_MENUITEM_PREFERENCE:
@@ -170,7 +171,7 @@ void CGameClientEngine::goHome()
     _client.flow.current()->stack().clear();
     _lobby.stopWaiting();
     _client.requests.cleanup();
-    _client.open(_client.screens.welcome);
+    _client.view.open(_client.screens.welcome);
 }
 
 } // namespace vesk

@@ -1,7 +1,10 @@
 #include "ENGINE/VIEW/CONTROLLER/CLobbyControl.h"
 
+#include "ENGINE/CLIENT/CAuth.h"
 #include "ENGINE/MODEL/Lists.h"
-#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/VIEW/CONTROLLER/ApplicationTitle.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientPolls.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientRequests.h"
 #include "LIB/CStringUtils.h"
 
 namespace vesk {
@@ -18,40 +21,46 @@ std::vector<CGameModel> readGames(const QString& list)
 
 } // namespace
 
-CLobbyControl::CLobbyControl(CClientState& client)
-    : _client(client)
+CLobbyControl::CLobbyControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+                             CGameModel& game, CStage& stage)
+    : _view(view)
+    , _auth(auth)
+    , _polls(polls)
+    , _requests(requests)
+    , _game(game)
+    , _stage(stage)
 {
-    client.screens.mainMenu->setMenuItemEnabled(CGameScreenMainMenu::MENUITEM_CONTINUE, false);
-    connect(&client.polls.newGame, &CPoll::due, this, [this] { _client.requests.listOwnerInvitingGames(); });
-    connect(&client.polls.availableGames, &CPoll::due, this, [this] { _client.requests.listAvailableGames(); });
+    view.screens.mainMenu->setMenuItemEnabled(CGameScreenMainMenu::MENUITEM_CONTINUE, false);
+    connect(&polls.newGame, &CPoll::due, this, [this] { _requests.listOwnerInvitingGames(); });
+    connect(&polls.availableGames, &CPoll::due, this, [this] { _requests.listAvailableGames(); });
     // The sign-in gate can answer in the place of the awaited reply.
-    connect(&client.auth, &CAuth::changed, this, [this] { _waiting = false; });
+    connect(&auth, &CAuth::changed, this, [this] { _waiting = false; });
 }
 
 void CLobbyControl::openCreateGame()
 {
-    _client.screens.createGame->setBalance(_client.auth.data().balance);
-    _client.open(_client.screens.createGame);
-    _client.polls.availableGames.stop();
+    _view.screens.createGame->setBalance(_auth.data().balance);
+    _view.open(_view.screens.createGame);
+    _polls.availableGames.stop();
 }
 
 void CLobbyControl::createGame(int gameType)
 {
     wait();
-    _client.requests.createGame(gameType);
+    _requests.createGame(gameType);
 }
 
 void CLobbyControl::toggleInvited() const
 {
-    const CGameScreenRecruit& screen = *_client.screens.recruit;
-    _client.requests.setInvited(screen.currentPlayerID(), !screen.checkedInvited());
+    const CGameScreenRecruit& screen = *_view.screens.recruit;
+    _requests.setInvited(screen.currentPlayerID(), !screen.checkedInvited());
 }
 
 void CLobbyControl::startGame()
 {
     wait();
-    _client.polls.newGame.stop();
-    _client.requests.startGame();
+    _polls.newGame.stop();
+    _requests.startGame();
 }
 
 void CLobbyControl::onCreatedGame(const QString& result)
@@ -59,62 +68,62 @@ void CLobbyControl::onCreatedGame(const QString& result)
     if (result.isEmpty())
         return fail();
     stopWaiting();
-    _client.game.restoreFromJSON(result);
-    _client.screens.recruit->setGame(_client.game);
-    _client.open(_client.screens.recruit);
-    _client.polls.newGame.restart();
+    _game.restoreFromJSON(result);
+    _view.screens.recruit->setGame(_game);
+    _view.open(_view.screens.recruit);
+    _polls.newGame.restart();
 }
 
 void CLobbyControl::onPolledNewGame(const QString& result)
 {
-    _client.polls.newGame.busy = false;
+    _polls.newGame.busy = false;
     const auto games = readGames(result);
-    if (const auto own = std::ranges::find(games, _client.game.gameID(), &CGameModel::gameID); own != games.end()) {
-        _client.game = *own;
-        _client.screens.recruit->setGame(_client.game);
+    if (const auto own = std::ranges::find(games, _game.gameID(), &CGameModel::gameID); own != games.end()) {
+        _game = *own;
+        _view.screens.recruit->setGame(_game);
     }
 }
 
 void CLobbyControl::openJoinToGame()
 {
-    _client.polls.availableGames.restart();
-    _client.screens.joinToGame->setAvailableGames({}, _client.userID());
-    _client.requests.listAvailableGames();
-    _client.open(_client.screens.joinToGame);
+    _polls.availableGames.restart();
+    _view.screens.joinToGame->setAvailableGames({}, _auth.data().uid);
+    _requests.listAvailableGames();
+    _view.open(_view.screens.joinToGame);
 }
 
 void CLobbyControl::toggleJoined() const
 {
-    const CGameScreenJoinToGame& screen = *_client.screens.joinToGame;
+    const CGameScreenJoinToGame& screen = *_view.screens.joinToGame;
     if (screen.checkedJoinToGame())
-        _client.requests.leaveGame(screen.currentGameID());
+        _requests.leaveGame(screen.currentGameID());
     else
-        _client.requests.joinToGame(screen.currentGameID());
+        _requests.joinToGame(screen.currentGameID());
 }
 
 void CLobbyControl::onListAvailableGames(const QString& result)
 {
-    _client.polls.availableGames.busy = false;
-    if (!_client.flow.shows(_client.screens.joinToGame))
+    _polls.availableGames.busy = false;
+    if (!_view.shows(_view.screens.joinToGame))
         return;
 
     const auto games = readGames(result);
     const auto running = std::ranges::find_if(games, [this](const CGameModel& game) {
-        return game.gameStatus() != CGameModel::STATUS_INVITING && game.gameOwnerID() != _client.userID();
+        return game.gameStatus() != CGameModel::STATUS_INVITING && game.gameOwnerID() != _auth.data().uid;
     });
     if (running == games.end())
-        return _client.screens.joinToGame->setAvailableGames(games, _client.userID());
+        return _view.screens.joinToGame->setAvailableGames(games, _auth.data().uid);
 
-    _client.polls.availableGames.stop();
-    _client.setApplicationTitle(running->gameType());
+    _polls.availableGames.stop();
+    setApplicationTitle(_stage, running->gameType());
     enterGame(running->serializeToJSON());
 }
 
 void CLobbyControl::onListSavingGames(const QString& result) const
 {
     const auto games = readGames(result);
-    _client.screens.mainMenu->setMenuItemEnabled(CGameScreenMainMenu::MENUITEM_CONTINUE, !games.empty());
-    _client.screens.loadGame->setSavingGames(games);
+    _view.screens.mainMenu->setMenuItemEnabled(CGameScreenMainMenu::MENUITEM_CONTINUE, !games.empty());
+    _view.screens.loadGame->setSavingGames(games);
 }
 
 void CLobbyControl::onStartedGame(const QString& result)
@@ -127,11 +136,10 @@ void CLobbyControl::onStartedGame(const QString& result)
 
 void CLobbyControl::leaveShownGame() const
 {
-    const CScreenFlow& flow = _client.flow;
-    if (flow.shows(_client.screens.recruit))
-        _client.requests.removeGame();
-    else if (flow.shows(_client.screens.joinToGame) || flow.shows(_client.screens.game))
-        _client.requests.leaveAllGames();
+    if (_view.shows(_view.screens.recruit))
+        _requests.removeGame();
+    else if (_view.shows(_view.screens.joinToGame) || _view.shows(_view.screens.game))
+        _requests.leaveAllGames();
 }
 
 void CLobbyControl::leavePolledGames()
@@ -141,42 +149,42 @@ void CLobbyControl::leavePolledGames()
         poll.stop();
         return running;
     };
-    if (stop(_client.polls.availableGames))
-        _client.requests.leaveAllGames();
-    if (stop(_client.polls.newGame))
-        _client.requests.removeGame();
-    if (stop(_client.polls.snapshot))
-        _client.requests.leaveGame(_client.game.gameID());
+    if (stop(_polls.availableGames))
+        _requests.leaveAllGames();
+    if (stop(_polls.newGame))
+        _requests.removeGame();
+    if (stop(_polls.snapshot))
+        _requests.leaveGame(_game.gameID());
 }
 
 void CLobbyControl::stopWaiting()
 {
     _waiting = false;
-    _client.setPreloader(false);
-    _client.flow.enableCurrent();
+    _view.setPreloader(false);
+    _view.flow.enableCurrent();
 }
 
 void CLobbyControl::fail()
 {
     stopWaiting();
-    _client.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
+    _view.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
 }
 
 void CLobbyControl::wait()
 {
     _waiting = true;
-    _client.flow.current()->setEnabled(false);
-    _client.setPreloader(true);
+    _view.flow.current()->setEnabled(false);
+    _view.setPreloader(true);
 }
 
 void CLobbyControl::enterGame(const QString& snapshot)
 {
     // First, so that the requests of the first snapshot go out.
-    _client.polls.snapshot.restart();
-    _client.game.restoreFromJSON(snapshot);
-    _client.screens.game->init();
-    _client.screens.game->setGame(_client.game, _client.userID());
-    _client.open(_client.screens.game);
+    _polls.snapshot.restart();
+    _game.restoreFromJSON(snapshot);
+    _view.screens.game->init();
+    _view.screens.game->setGame(_game, _auth.data().uid);
+    _view.open(_view.screens.game);
 }
 
 } // namespace vesk

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
 #include <QObject>
 
 namespace vesk {
 
-struct CClientState;
+class CAuth;
+class CClientRequests;
+class CGameModel;
+class CStage;
+struct CClientPolls;
 
 /// The three roads to the game screen: creating a game, joining one and continuing a saved one.
 class CLobbyControl : public QObject {
 public:
-    explicit CLobbyControl(CClientState& client);
+    /// `game` is the client's own, which the lobby fills; the window on `stage` is named after a game that is joined.
+    CLobbyControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+                  CGameModel& game, CStage& stage);
 
     void openCreateGame();
     void createGame(int gameType);
@@ -46,7 +54,12 @@ private:
     void wait();
     void enterGame(const QString& snapshot);
 
-    CClientState& _client;
+    const CClientView _view;
+    CAuth& _auth;
+    CClientPolls& _polls;
+    const CClientRequests& _requests;
+    CGameModel& _game;
+    CStage& _stage;
     bool _waiting = false;
 };
 

@@ -1,16 +1,23 @@
 #include "ENGINE/VIEW/CONTROLLER/CPlayControl.h"
 
+#include "ENGINE/CLIENT/CAuth.h"
 #include "ENGINE/MODEL/Lists.h"
-#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientPolls.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientRequests.h"
 #include "LIB/CStringUtils.h"
 
 namespace vesk {
 
-CPlayControl::CPlayControl(CClientState& client)
-    : _client(client)
+CPlayControl::CPlayControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+                           CGameModel& game)
+    : _view(view)
+    , _auth(auth)
+    , _polls(polls)
+    , _requests(requests)
+    , _game(game)
 {
-    connect(&client.polls.snapshot, &CPoll::due, this, [this] { _client.requests.gameSnapshot(); });
-    connect(&client.polls.rating, &CPoll::due, this, [this] { _client.requests.ratingList(); });
+    connect(&polls.snapshot, &CPoll::due, this, [this] { _requests.gameSnapshot(); });
+    connect(&polls.rating, &CPoll::due, this, [this] { _requests.ratingList(); });
 }
 
 void CPlayControl::onGameEvent(int eventID)
@@ -21,16 +28,16 @@ void CPlayControl::onGameEvent(int eventID)
     // A game that the user is leaving, or has left, asks for nothing more: a card that lands during the fade-out, or
     // a deal that the shuffle still waits for, would otherwise bring the spinner back over the next screen, where no
     // snapshot comes to hide it.
-    if (!_client.polls.snapshot.running() || _client.flow.leaves(_client.screens.game))
+    if (!_polls.snapshot.running() || _view.flow.leaves(_view.screens.game))
         return;
 
     // The answer to a move is not read: the next snapshot shows its result, and hides the spinner.
     const auto withSpinner = [this]() -> const CClientRequests& {
-        _client.setPreloader(true);
-        return _client.requests;
+        _view.setPreloader(true);
+        return _requests;
     };
-    const int card = _client.screens.game->cardSelected().hash();
-    const int calledID = _client.screens.game->calledID();
+    const int card = _view.screens.game->cardSelected().hash();
+    const int calledID = _view.screens.game->calledID();
 
     switch (eventID) {
     case EVENT_ATTACK:
@@ -48,9 +55,9 @@ void CPlayControl::onGameEvent(int eventID)
     case EVENT_REQUEST_CARD:
         return withSpinner().requestFor(MSG_REQUEST_CARD, calledID);
     case EVENT_REQUEST_NPC_ATTACK:
-        return _client.requests.requestFor(MSG_REQUEST_NPC_ATTACK, calledID);
+        return _requests.requestFor(MSG_REQUEST_NPC_ATTACK, calledID);
     case EVENT_REQUEST_NPC_DEFEND:
-        return _client.requests.requestFor(MSG_REQUEST_NPC_DEFEND, calledID);
+        return _requests.requestFor(MSG_REQUEST_NPC_DEFEND, calledID);
     case EVENT_GAMEOVER:
     case EVENT_GAMEBREAK:
         return endGame();
@@ -61,38 +68,38 @@ void CPlayControl::onGameEvent(int eventID)
 
 void CPlayControl::onGameSnapshot(const QString& result)
 {
-    _client.polls.snapshot.busy = false;
-    _client.setPreloader(false);
+    _polls.snapshot.busy = false;
+    _view.setPreloader(false);
     // A game screen on its way out has ended its game: a late snapshot would bring its dialog and sound back.
-    const CGameScreenGame* screen = _client.screens.game;
-    if (result.isEmpty() || !_client.flow.shows(screen) || _client.flow.leaves(screen))
+    const CGameScreenGame* screen = _view.screens.game;
+    if (result.isEmpty() || !_view.shows(screen) || _view.flow.leaves(screen))
         return;
-    _client.game.restoreFromJSON(result);
-    _client.screens.game->setGame(_client.game, _client.userID());
+    _game.restoreFromJSON(result);
+    _view.screens.game->setGame(_game, _auth.data().uid);
 }
 
 void CPlayControl::openRating()
 {
-    _client.requests.ratingList();
-    _client.polls.rating.restart();
-    _client.open(_client.screens.rating);
+    _requests.ratingList();
+    _polls.rating.restart();
+    _view.open(_view.screens.rating);
 }
 
 void CPlayControl::onRatingList(const std::optional<QString>& result)
 {
-    _client.polls.rating.busy = false;
+    _polls.rating.busy = false;
     if (!result)
         return;
     std::vector<CGameUserEntity> players;
     for (const QString& record : CStringUtils::split(*result, RATING_SEPARATOR))
         players.emplace_back().restore(record);
-    _client.screens.rating->setPlayers(players);
+    _view.screens.rating->setPlayers(players);
 }
 
 void CPlayControl::endGame()
 {
-    _client.polls.snapshot.stop();
-    _client.auth.checkAuth(true);
+    _polls.snapshot.stop();
+    _auth.checkAuth(true);
     openRating();
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
 #include <QObject>
 
 namespace vesk {
 
-struct CClientState;
+class CAuth;
+class CClientRequests;
+class CGameModel;
+struct CClientPolls;
 
 /// A running game, from its snapshots and moves to the rating that follows it.
 class CPlayControl : public QObject {
 public:
-    explicit CPlayControl(CClientState& client);
+    /// `game` is the client's own, which each snapshot renews.
+    CPlayControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+                 CGameModel& game);
 
     /// Sends what the game screen has reported, or ends the game.
     void onGameEvent(int eventID);
@@ -23,7 +30,11 @@ public:
 private:
     void endGame();
 
-    CClientState& _client;
+    const CClientView _view;
+    CAuth& _auth;
+    CClientPolls& _polls;
+    const CClientRequests& _requests;
+    CGameModel& _game;
 };
 
 } // namespace vesk

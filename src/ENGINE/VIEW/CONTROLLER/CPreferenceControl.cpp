@@ -1,12 +1,15 @@
 #include "ENGINE/VIEW/CONTROLLER/CPreferenceControl.h"
 
-#include "ENGINE/VIEW/CONTROLLER/CClientState.h"
+#include "ENGINE/CLIENT/CBackgroundMusic.h"
+#include "ENGINE/VIEW/CONTROLLER/CClientSettings.h"
 #include "ENGINE/VIEW/TABLE/CGamePlayingCardView.h"
 
 namespace vesk {
 
-CPreferenceControl::CPreferenceControl(CClientState& client)
-    : _client(client)
+CPreferenceControl::CPreferenceControl(const CClientView& view, CClientSettings& settings, CBackgroundMusic& music)
+    : _view(view)
+    , _settings(settings)
+    , _music(music)
 {
     applyShirt();
     applyMutes();
@@ -14,46 +17,46 @@ CPreferenceControl::CPreferenceControl(CClientState& client)
 
 void CPreferenceControl::open()
 {
-    _client.screens.preference->setShirtIndex(_client.settings.shirtIndex());
-    _client.open(_client.screens.preference);
+    _view.screens.preference->setShirtIndex(_settings.shirtIndex());
+    _view.open(_view.screens.preference);
 }
 
 void CPreferenceControl::confirm()
 {
-    _client.settings.setShirtIndex(_client.screens.preference->shirtIndex());
+    _settings.setShirtIndex(_view.screens.preference->shirtIndex());
     applyShirt();
-    _client.goBack();
+    _view.goBack();
 }
 
 void CPreferenceControl::toggleSound()
 {
-    _client.settings.setSoundMute(!_client.settings.soundMute());
+    _settings.setSoundMute(!_settings.soundMute());
     applyMutes();
 }
 
 void CPreferenceControl::toggleMusic()
 {
-    _client.settings.setMusicMute(!_client.settings.musicMute());
+    _settings.setMusicMute(!_settings.musicMute());
     applyMutes();
 }
 
 void CPreferenceControl::applyShirt() const
 {
-    CGamePlayingCardView::setShirtIndex(_client.settings.shirtIndex());
-    _client.screens.game->updateCards();
+    CGamePlayingCardView::setShirtIndex(_settings.shirtIndex());
+    _view.screens.game->updateCards();
 }
 
 void CPreferenceControl::applyMutes()
 {
-    const bool soundMute = _client.settings.soundMute();
-    _client.screens.preference->setSoundMute(soundMute);
-    _client.overlays.soundMuteView->setVisible(soundMute);
-    _client.screens.game->setMute(soundMute);
+    const bool soundMute = _settings.soundMute();
+    _view.screens.preference->setSoundMute(soundMute);
+    _view.overlays.soundMuteView->setVisible(soundMute);
+    _view.screens.game->setMute(soundMute);
 
-    const bool musicMute = _client.settings.musicMute();
-    _client.screens.preference->setMusicMute(musicMute);
-    _client.overlays.musicMuteView->setVisible(musicMute);
-    _client.music.setMute(musicMute);
+    const bool musicMute = _settings.musicMute();
+    _view.screens.preference->setMusicMute(musicMute);
+    _view.overlays.musicMuteView->setVisible(musicMute);
+    _music.setMute(musicMute);
 }
 
 } // namespace vesk

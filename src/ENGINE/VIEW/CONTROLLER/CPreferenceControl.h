@@ -1,13 +1,16 @@
 #pragma once
 
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
 namespace vesk {
 
-struct CClientState;
+class CBackgroundMusic;
+class CClientSettings;
 
 /// The card back, the sounds and the music: puts the user's choices into effect, at the start and as they are made.
 class CPreferenceControl {
 public:
-    explicit CPreferenceControl(CClientState& client);
+    CPreferenceControl(const CClientView& view, CClientSettings& settings, CBackgroundMusic& music);
 
     void open();
     void confirm();
@@ -18,7 +21,9 @@ private:
     void applyShirt() const;
     void applyMutes();
 
-    CClientState& _client;
+    const CClientView _view;
+    CClientSettings& _settings;
+    CBackgroundMusic& _music;
 };
 
 } // namespace vesk

@@ -17,8 +17,9 @@ constexpr qreal VARIANT_STEP = 35;
 
 } // namespace
 
-CGameScreenCreateGame::CGameScreenCreateGame()
+CGameScreenCreateGame::CGameScreenCreateGame(const CGameCosts& costs)
     : CPaperScreen("RImageTitleNewGameA")
+    , _costs(costs)
 {
     addButton("RImageButtonMainMenu", EVENT_MAIN_MENU, {MIDDLE, 360});
     addCentred("RImageCreationNewGameA", 125);
@@ -39,14 +40,14 @@ CGameScreenCreateGame::CGameScreenCreateGame()
 void CGameScreenCreateGame::setBalance(int balance)
 {
     for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType)
-        _variants[gameType]->setEnabled(balance >= CGameModel::getCostGame(gameType));
+        _variants[gameType]->setEnabled(balance >= _costs.getCostGame(gameType));
 }
 
 void CGameScreenCreateGame::onVariantReport(int gameType)
 {
     const int report = _variants[gameType]->eventID();
     if (report == CSimpleButton::EVENT_MOUSE_HOVER) {
-        _costBox->setCost(CGameModel::getCostGame(gameType));
+        _costBox->setCost(_costs.getCostGame(gameType));
         _costBox->setVisible(_costBox->cost() > 0);
     } else if (report == CSimpleButton::EVENT_MOUSE_OUT) {
         _costBox->hide();

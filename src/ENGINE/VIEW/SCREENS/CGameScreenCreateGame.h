@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ENGINE/MODEL/CGameModel.h"
+#include "ENGINE/MODEL/CGameCosts.h"
 #include "ENGINE/VIEW/SCREENS/CCostBox.h"
 #include "ENGINE/VIEW/SCREENS/COMMON/CPaperScreen.h"
 
@@ -13,7 +13,8 @@ class CGameScreenCreateGame : public CPaperScreen {
     Q_OBJECT
 
 public:
-    CGameScreenCreateGame();
+    /// Offers the variants by the costs of the server that the client talks to.
+    explicit CGameScreenCreateGame(const CGameCosts& costs);
 
     /// Offers the variants whose cost the balance covers.
     void setBalance(int balance);
@@ -21,6 +22,7 @@ public:
 private:
     void onVariantReport(int gameType);
 
+    const CGameCosts& _costs;
     /// By game type.
     std::array<CSimpleButton*, CGameModel::GAME_TYPE_COUNT> _variants{};
     CCostBox* _costBox;

@@ -1,28 +1,15 @@
 #include "ENGINE/VIEW/SCREENS/CGameScreenProfile.h"
 
 #include "ENGINE/CLIENT/CGameAvatarImageFactory.h"
-#include "ENGINE/MODEL/CGameModel.h"
 #include "PLATFORM/DEVICES/CCamera.h"
 #include "PLATFORM/DEVICES/CFileDialog.h"
 
 namespace vesk {
 
-namespace {
-
-bool anyGameCosts()
-{
-    for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType) {
-        if (CGameModel::getCostGame(gameType) > 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-CGameScreenProfile::CGameScreenProfile(CGameAvatarImageFactory& avatars)
+CGameScreenProfile::CGameScreenProfile(CGameAvatarImageFactory& avatars, const CGameCosts& costs)
     : CPaperScreen("RImageTitleProfile")
     , _avatars(avatars)
+    , _costs(costs)
     , _avatar(add<CGameAvatarView>(avatars))
     , _editUserName(addField(*this, "RImageLabelFullName", {215, 180}, 285))
     , _balance(add<CLabelledNumber>("RImageLabelBalance", QPointF(215, 235)))
@@ -69,8 +56,8 @@ void CGameScreenProfile::setVisible(bool visible)
     CPaperScreen::setVisible(visible);
     if (!visible)
         return;
-    _balance->setVisible(anyGameCosts());
-    _buttonBalance->setVisible(anyGameCosts() && !CGameModel::balanceURL.isEmpty());
+    _balance->setVisible(_costs.anyCost());
+    _buttonBalance->setVisible(_costs.anyCost() && !_costs.balanceURL().isEmpty());
     // A picture that is at hand already, or cannot be had at all, never arrives; it must be removable all the same.
     offerAvatarDelete();
 }

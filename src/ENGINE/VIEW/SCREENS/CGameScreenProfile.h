@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ENGINE/MODEL/CGameCosts.h"
 #include "ENGINE/VIEW/SCREENS/CGameDialogWarning.h"
 #include "ENGINE/VIEW/SCREENS/COMMON/CLabelledNumber.h"
 #include "ENGINE/VIEW/SCREENS/COMMON/CPaperScreen.h"
@@ -12,7 +13,8 @@ class CGameScreenProfile : public CPaperScreen {
     Q_OBJECT
 
 public:
-    explicit CGameScreenProfile(CGameAvatarImageFactory& avatars);
+    /// Shows the balance where the server's `costs` ask for one.
+    CGameScreenProfile(CGameAvatarImageFactory& avatars, const CGameCosts& costs);
 
     CGameAvatarView& avatar() const { return *_avatar; }
 
@@ -42,6 +44,7 @@ private:
     void offerAvatarDelete();
 
     CGameAvatarImageFactory& _avatars;
+    const CGameCosts& _costs;
     QString _prevUserName;
     bool _avatarChanged = false;
     CGameAvatarView* _avatar;

@@ -180,8 +180,8 @@ TEST_F(Profile, OnlyABalancePageOnTheWebIsOpened)
         app.press("RImageButtonMainMenu");
     }
     EXPECT_THAT(world.browser.opened, ElementsAre("https://pay.example/"));
-    EXPECT_THAT((std::array{CGameModel::getCostGame(0), CGameModel::getCostGame(1), CGameModel::getCostGame(2),
-                            CGameModel::getCostGame(3)}),
+    const CGameCosts& costs = app.client().costs;
+    EXPECT_THAT((std::array{costs.getCostGame(0), costs.getCostGame(1), costs.getCostGame(2), costs.getCostGame(3)}),
                 ElementsAre(5, 0, 7, 0));
 }
 

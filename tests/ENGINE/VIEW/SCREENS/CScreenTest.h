@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ENGINE/CLIENT/CGameAvatarImageFactory.h"
-#include "ENGINE/MODEL/CGameModel.h"
+#include "ENGINE/MODEL/CGameCosts.h"
 #include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "ENGINE/VIEW/FONTS/CFontArialBold16pt.h"
 #include "ENGINE/VIEW/FONTS/CFontMistral24pt.h"
@@ -36,12 +36,7 @@ protected:
         build();
     }
 
-    ~CScreenTest() override
-    {
-        root.removeChildren();
-        setCosts({});
-        CGameModel::balanceURL.clear();
-    }
+    ~CScreenTest() override { root.removeChildren(); }
 
     /// Builds the screen anew, for a test that has changed the language or the device.
     void build()
@@ -49,16 +44,20 @@ protected:
         root.removeChildren();
         if constexpr (std::is_default_constructible_v<Screen>)
             screen = root.add<Screen>();
+        else if constexpr (std::is_constructible_v<Screen, const CGameCosts&>)
+            screen = root.add<Screen>(costs);
+        else if constexpr (std::is_constructible_v<Screen, CGameAvatarImageFactory&, const CGameCosts&>)
+            screen = root.add<Screen>(avatars, costs);
         else
             screen = root.add<Screen>(avatars);
         screen->show();
         _reports = std::make_unique<CReports>(screen);
     }
 
-    static void setCosts(const std::array<int, CGameModel::GAME_TYPE_COUNT>& costs)
+    void setCosts(const std::array<int, CGameModel::GAME_TYPE_COUNT>& perType)
     {
         for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType)
-            CGameModel::setCostGame(gameType, costs.at(gameType));
+            costs.setCostGame(gameType, perType.at(gameType));
     }
 
     /// "Ok" is the button with the pictures "RImageButtonOk".
@@ -76,6 +75,7 @@ protected:
 
     QTemporaryDir folder;
     CGameAvatarImageFactory avatars{folder.path()};
+    CGameCosts costs; ///< those of the server
     Screen* screen = nullptr;
 
 private:

@@ -248,7 +248,7 @@ TEST_F(ProfileScreen, ShowsTheBalanceOnlyWhereGamesCostSomething)
     for (const auto& [cost, url, line, topUp] : cases) {
         screen->hide();
         setCosts({0, 0, 0, cost});
-        CGameModel::balanceURL = url;
+        costs.setBalanceURL(url);
         screen->show();
         EXPECT_EQ(pictures().contains("75"), line) << cost << url;
         EXPECT_EQ(button("Balance")->visible(), topUp) << cost << url;

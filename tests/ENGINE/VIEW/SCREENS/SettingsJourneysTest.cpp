@@ -11,6 +11,7 @@ namespace {
 using enum CGameNetworkDef::Kind;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class SettingsJourney : public CAppTest {
 protected:
@@ -79,7 +80,7 @@ TEST_F(SettingsJourney, AWebApiWithCostsBringsPricesABalanceAndItsPage)
     CWebApiServer web;
     web.setCosts("5|100|101|200", "https://bank.example/top-up");
     app.chooseNetwork(NETWORK_WEB, web.baseUrl());
-    ASSERT_TRUE(waitUntil([] { return CGameModel::getCostGame(0) == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return app.client().costs.getCostGame(0) == 5; }));
     app.registerUser();
 
     app.choose(ID_MENUITEM_PROFILE);
@@ -97,6 +98,25 @@ TEST_F(SettingsJourney, AWebApiWithCostsBringsPricesABalanceAndItsPage)
     app.click("RImageButtonShiftUpVesk");
     app.waitFor(app.screens().recruit);
     EXPECT_FALSE(find<CCostBox>(*app.screens().createGame)->visible()) << "it would be there at the next visit";
+}
+
+TEST_F(SettingsJourney, EachApplicationShowsTheCostsOfItsOwnServer)
+{
+    CTestApp host(world);
+    host.start();
+    host.registerUser("zoe");
+    CWebApiServer web;
+    web.setCosts("5|100|101|200", "https://bank.example/top-up");
+    app.chooseNetwork(NETWORK_WEB, web.baseUrl());
+    ASSERT_TRUE(waitUntil([&] { return app.client().costs.getCostGame(3) == 200; }));
+
+    host.choose(ID_MENUITEM_PROFILE);
+    EXPECT_THAT(shownPictures(host.screen()), Not(Contains("RImageLabelBalance_EN")));
+    EXPECT_FALSE(host.shows("RImageButtonBalance"));
+    host.press("RImageButtonMainMenu");
+    host.press("RImageButtonNewGame");
+    host.press("RImageButtonCreateNewGame");
+    EXPECT_TRUE(find<CSimpleButton>(host.screen(), "RImageButtonShiftUpCoupleVesk")->enabled());
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
+namespace vesk {
+
+void CClientView::goBack() const
+{
+    if (QStringList& stack = flow.current()->stack(); !stack.isEmpty())
+        open(screens.findObjectByName(stack.takeLast()));
+}
+
+} // namespace vesk
