@@ -59,11 +59,10 @@ QSize CImage::Limits::fit(QSizeF size) const
     return {static_cast<int>(size.width()), static_cast<int>(size.height())};
 }
 
-CImage::CImage(const QString& src, const Limits& limits, const QString& cacheFolder, CHttpClient& client)
+CImage::CImage(const QString& src, const Limits& limits, const QString& cacheFolder)
     : _src(src)
     , _limits(limits)
     , _cacheFile(QDir(cacheFolder).filePath(CStringUtils::md5(src) + ".png"))
-    , _client(client)
 {}
 
 void CImage::load()
@@ -121,7 +120,7 @@ void CImage::download()
 {
     if (!_image.isNull())
         return;
-    _loader = std::make_unique<CURLLoader>(_client, MAX_DOWNLOAD_SIZE);
+    _loader = std::make_unique<CURLLoader>(MAX_DOWNLOAD_SIZE);
     connect(_loader.get(), &CURLLoader::completed, this, &CImage::onDownloaded);
     connect(_loader.get(), &CURLLoader::failed, this, &CImage::downloadLater);
     _loader->get(QUrl(_src));

@@ -21,7 +21,7 @@ public:
         QSize fit(QSizeF size) const;
     };
 
-    CImage(const QString& src, const Limits& limits, const QString& cacheFolder, CHttpClient& client);
+    CImage(const QString& src, const Limits& limits, const QString& cacheFolder);
 
     /// Null while there is none.
     const QImage& image() const { return _image; }
@@ -52,7 +52,6 @@ private:
     QString _src;
     Limits _limits;
     QString _cacheFile;
-    CHttpClient& _client;
     std::unique_ptr<CURLLoader> _loader;
     QImage _image;
     int _downloads = 0;

@@ -1,11 +1,16 @@
 #include "LIB/CURLLoader.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSslSocket>
 
 namespace vesk {
 
 namespace {
+
+/// What the loader takes from its connection at a time, and what the connection itself may hold unread.
+constexpr qint64 READ_BLOCK = 64 * 1024;
+
+constexpr int HTTP_PORT = 80;
+constexpr int HTTPS_PORT = 443;
 
 QByteArray encode(const CURLLoader::Form& form)
 {
@@ -15,18 +20,36 @@ QByteArray encode(const CURLLoader::Form& form)
     return fields.join('&');
 }
 
-/// Qt reports an error status as an error too; those follow the errors of the network and of proxies in its list.
-bool isAnswered(const QNetworkReply& reply)
+bool isHttp(const QUrl& url)
 {
-    const bool broken = reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
-    return !broken && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+int portOf(const QUrl& url)
+{
+    return url.port(url.scheme() == u"https" ? HTTPS_PORT : HTTP_PORT);
+}
+
+/// The host as the Host header names it: with its port unless that is the scheme's own.
+QByteArray hostHeader(const QUrl& url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1 && url.port() != portOf(url.adjusted(QUrl::RemovePort)))
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
 
-CURLLoader::CURLLoader(CHttpClient& client, qsizetype maxBodySize, QObject* parent)
+CURLLoader::CURLLoader(qsizetype maxBodySize, QObject* parent)
     : QObject(parent)
-    , _manager(client.lease())
     , _maxBodySize(maxBodySize)
 {
     connect(&_deadline, &CTimer::tick, this,
@@ -35,77 +58,150 @@ CURLLoader::CURLLoader(CHttpClient& client, qsizetype maxBodySize, QObject* pare
 
 CURLLoader::~CURLLoader()
 {
-    if (_reply) {
-        _reply->disconnect(this);
-        _reply->abort();
-        _reply->deleteLater();
-    }
+    closeConnection();
 }
 
 void CURLLoader::get(const QUrl& url)
 {
-    if (accepts(url))
-        watch(_manager->get(QNetworkRequest(url)));
+    start({"GET", url, {}, false});
 }
 
 void CURLLoader::post(const QUrl& url, const Form& form)
 {
-    if (!accepts(url))
+    start({"POST", url, encode(form), true});
+}
+
+void CURLLoader::start(Request request)
+{
+    _request = std::move(request);
+    if (!isHttp(_request.url)) {
+        giveUp("Not an http or https address");
         return;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setRawHeader("pragma", "no-cache");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    watch(_manager->post(request, encode(form)));
-}
-
-bool CURLLoader::accepts(const QUrl& url)
-{
-    if (url.scheme() == u"http" || url.scheme() == u"https")
-        return true;
-    QMetaObject::invokeMethod(
-        this, [this] { Q_EMIT failed("Not an http or https address"); }, Qt::QueuedConnection);
-    return false;
-}
-
-void CURLLoader::watch(QNetworkReply* reply)
-{
-    _reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, &CURLLoader::readBody);
-    connect(reply, &QNetworkReply::readyRead, this, &CURLLoader::readBody);
-    // Queued, so that the reply's own code is off the stack when a handler destroys this loader.
-    connect(reply, &QNetworkReply::finished, this, &CURLLoader::finish, Qt::QueuedConnection);
+    }
     _deadline.start();
+    connectToServer();
 }
 
-void CURLLoader::readBody()
+void CURLLoader::connectToServer()
 {
-    if (!_refusal.isEmpty())
+    closeConnection();
+    _answer.emplace(_maxBodySize);
+    _socket = new QSslSocket(this);
+    // Unread bytes wait in the system's buffers, which make the server wait in turn.
+    _socket->setReadBufferSize(READ_BLOCK);
+    connect(_socket, &QSslSocket::readyRead, this, &CURLLoader::readAnswer);
+    connect(_socket, &QSslSocket::disconnected, this, &CURLLoader::onClosed);
+    connect(_socket, &QSslSocket::errorOccurred, this, &CURLLoader::onSocketError);
+    const QString host = _request.url.host();
+    if (_request.url.scheme() == u"https") {
+        connect(_socket, &QSslSocket::encrypted, this, &CURLLoader::sendRequest);
+        _socket->connectToHostEncrypted(host, portOf(_request.url));
+    } else {
+        connect(_socket, &QSslSocket::connected, this, &CURLLoader::sendRequest);
+        _socket->connectToHost(host, portOf(_request.url));
+    }
+}
+
+void CURLLoader::sendRequest()
+{
+    QByteArray target = _request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    QByteArray head = _request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostHeader(_request.url) + "\r\n";
+    if (_request.method == "POST") {
+        head += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                QByteArray::number(_request.form.size()) + "\r\npragma: no-cache\r\n";
+    }
+    // Some hosts of pictures turn away a request that names no browser.
+    head += "User-Agent: Mozilla/5.0\r\nConnection: close\r\n\r\n";
+    _socket->write(head + (_request.method == "POST" ? _request.form : QByteArray()));
+}
+
+void CURLLoader::readAnswer()
+{
+    while (!_ended && _socket && _socket->bytesAvailable() > 0) {
+        switch (_answer->read(_socket->read(READ_BLOCK))) {
+        case CHttpAnswer::Progress::Reading:
+            break;
+        case CHttpAnswer::Progress::Complete:
+            return onAnswered();
+        case CHttpAnswer::Progress::Failed:
+            return giveUp(_answer->error());
+        }
+    }
+}
+
+void CURLLoader::onClosed()
+{
+    readAnswer();
+    if (_ended || !_socket)
         return;
-    const bool declaredTooLarge = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > _maxBodySize;
-    if (!declaredTooLarge)
-        _body += _reply->read(std::min(_reply->bytesAvailable(), qint64{_maxBodySize + 1 - _body.size()}));
-    if (declaredTooLarge || _body.size() > _maxBodySize)
-        giveUp(QString("The answer is larger than %1 bytes").arg(_maxBodySize));
+    if (_answer->close() == CHttpAnswer::Progress::Complete)
+        onAnswered();
+    else
+        giveUp(_answer->error());
+}
+
+void CURLLoader::onSocketError()
+{
+    if (_socket->error() == QAbstractSocket::RemoteHostClosedError)
+        return onClosed();
+    const QString error = _socket->errorString();
+    giveUp(_socket->error() == QAbstractSocket::SslHandshakeFailedError ? "SSL handshake failed: " + error : error);
+}
+
+void CURLLoader::onAnswered()
+{
+    const int status = _answer->status();
+    const QByteArray location = _answer->header("location");
+    const QUrl target = _request.url.resolved(QUrl::fromEncoded(location));
+    if (isRedirect(status) && !location.isEmpty() && mayFollow(target)) {
+        if (++_redirects > MAX_REDIRECTS)
+            return giveUp("Too many redirects");
+        // These ask the client to fetch what the server has made of the form.
+        if (status == 303 || (_request.method == "POST" && (status == 301 || status == 302)))
+            _request = {"GET", target, {}, _request.staysAtOrigin};
+        else
+            _request.url = target;
+        return connectToServer();
+    }
+    _ended = true;
+    _deadline.stop();
+    closeConnection();
+    QMetaObject::invokeMethod(
+        this, [this, body = _answer->takeBody(), status] { Q_EMIT completed(body, status); }, Qt::QueuedConnection);
+}
+
+bool CURLLoader::mayFollow(const QUrl& target) const
+{
+    const QUrl& from = _request.url;
+    if (!isHttp(target) || target.host().isEmpty())
+        return false;
+    if (_request.staysAtOrigin)
+        return target.scheme() == from.scheme() && target.host() == from.host() && portOf(target) == portOf(from);
+    return target.scheme() == u"https" || from.scheme() == u"http";
 }
 
 void CURLLoader::giveUp(const QString& error)
 {
-    _refusal = error;
+    if (std::exchange(_ended, true))
+        return;
     _deadline.stop();
-    // At once: until the reply is closed, it keeps whatever the network brings. Its queued finish reports the refusal.
-    _reply->abort();
+    // At once: an open connection keeps whatever the network brings.
+    closeConnection();
+    // Queued, so that a handler that destroys this loader runs when no code of the connection is on the stack.
+    QMetaObject::invokeMethod(
+        this, [this, error] { Q_EMIT failed(error); }, Qt::QueuedConnection);
+    _answer.reset();
 }
 
-void CURLLoader::finish()
+void CURLLoader::closeConnection()
 {
-    _deadline.stop();
-    if (!_refusal.isEmpty())
-        Q_EMIT failed(_refusal);
-    else if (isAnswered(*_reply))
-        Q_EMIT completed(std::exchange(_body, {}), _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    else
-        Q_EMIT failed(_reply->errorString());
+    if (!_socket)
+        return;
+    _socket->disconnect(this);
+    _socket->abort();
+    std::exchange(_socket, nullptr)->deleteLater();
 }
 
 } // namespace vesk

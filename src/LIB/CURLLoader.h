@@ -1,20 +1,21 @@
 #pragma once
 
-#include "LIB/CHttpClient.h"
+#include "LIB/CHttpAnswer.h"
 #include "PLATFORM/CTimer.h"
 
 #include <QObject>
 #include <QUrl>
 
+#include <optional>
 #include <vector>
 
-class QNetworkReply;
+class QSslSocket;
 
 namespace vesk {
 
-/// One exchange over http or https, with a bound on the answer's size and on its time. It ends with exactly one of its
-/// two signals, never before get() or post() has returned; their handlers may destroy it. Destroying it sooner cancels
-/// the exchange.
+/// One exchange over http or https, on a connection of its own, with a bound on the answer's size and on its time. It
+/// ends with exactly one of its two signals, never before get() or post() has returned; their handlers may destroy it.
+/// Destroying it sooner cancels the exchange.
 class CURLLoader : public QObject {
     Q_OBJECT
 
@@ -25,10 +26,12 @@ public:
     /// Longer than the relay queue waits before it sends a request again, so that there a new exchange replaces one
     /// that hangs.
     static constexpr auto TIME_LIMIT = std::chrono::seconds(30);
+    static constexpr int MAX_REDIRECTS = 5;
 
-    CURLLoader(CHttpClient& client, qsizetype maxBodySize, QObject* parent = nullptr);
+    explicit CURLLoader(qsizetype maxBodySize, QObject* parent = nullptr);
     ~CURLLoader() override;
 
+    /// Follows a redirect anywhere but from https to http.
     void get(const QUrl& url);
 
     /// Follows a redirect only within the address's scheme, host and port, since the form can hold a sign-in key.
@@ -40,17 +43,30 @@ Q_SIGNALS:
     void failed(const QString& error);
 
 private:
-    bool accepts(const QUrl& url);
-    void watch(QNetworkReply* reply);
-    void readBody();
-    void giveUp(const QString& error);
-    void finish();
+    struct Request {
+        QByteArray method;
+        QUrl url;
+        QByteArray form;
+        bool staysAtOrigin = false;
+    };
 
-    std::shared_ptr<QNetworkAccessManager> _manager;
-    QNetworkReply* _reply = nullptr; ///< the manager's child
+    void start(Request request);
+    void connectToServer();
+    void sendRequest();
+    void readAnswer();
+    void onClosed();
+    void onSocketError();
+    void onAnswered();
+    bool mayFollow(const QUrl& target) const;
+    void giveUp(const QString& error);
+    void closeConnection();
+
     qsizetype _maxBodySize;
-    QByteArray _body;
-    QString _refusal; ///< why the loader has ended the exchange itself
+    Request _request;
+    int _redirects = 0;
+    QSslSocket* _socket = nullptr; ///< a child, one for each address that the exchange goes to
+    std::optional<CHttpAnswer> _answer;
+    bool _ended = false;
     CTimer _deadline{TIME_LIMIT, 1};
 };
 

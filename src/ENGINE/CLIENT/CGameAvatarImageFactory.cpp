@@ -45,7 +45,7 @@ CImage& CGameAvatarImageFactory::entry(const QString& src)
 {
     std::unique_ptr<CImage>& picture = _images[src];
     if (!picture) {
-        picture = std::make_unique<CImage>(src, CImage::Limits{AVATAR_WIDTH, AVATAR_HEIGHT, true}, _cacheFolder, _http);
+        picture = std::make_unique<CImage>(src, CImage::Limits{AVATAR_WIDTH, AVATAR_HEIGHT, true}, _cacheFolder);
         connect(picture.get(), &CImage::completed, this, [this, src] { Q_EMIT completed(src); });
     }
     return *picture;

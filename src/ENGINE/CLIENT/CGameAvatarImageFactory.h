@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LIB/CHttpClient.h"
-
 #include <QImage>
 #include <QObject>
 
@@ -50,7 +48,6 @@ private:
 
     QString _cacheFolder;
     QImage _noImage;
-    CHttpClient _http;
     std::map<QString, std::unique_ptr<CImage>> _images;
 };
 

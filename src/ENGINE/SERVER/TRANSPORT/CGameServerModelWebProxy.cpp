@@ -62,7 +62,7 @@ void CGameServerModelWebProxy::doOperation(const CRequest& request)
     const Tag tag{request.frameID, request.replyID};
     // The queue sends a frame again when its answer is late, and the earlier exchange would only hold a connection.
     auto& loader = _exchanges[tag.frameID];
-    loader = std::make_unique<CURLLoader>(_http, MAX_REPLY_SIZE);
+    loader = std::make_unique<CURLLoader>(MAX_REPLY_SIZE);
     connect(loader.get(), &CURLLoader::completed, this, [this, tag](const QByteArray& body) {
         endExchange(tag.frameID);
         onLoaderCompleteEvent(tag, body);

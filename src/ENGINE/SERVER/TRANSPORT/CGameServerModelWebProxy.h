@@ -33,7 +33,6 @@ private:
     void respondWithFailure(const Tag& tag);
 
     QString _urlAPI;
-    CHttpClient _http;
     std::unordered_map<int, std::unique_ptr<CURLLoader>> _exchanges; ///< by frame id
 };
 
