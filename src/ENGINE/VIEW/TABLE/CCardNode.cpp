@@ -43,9 +43,12 @@ constexpr CShadowLook LAYERED{{.colour = SHADE, .opacity = 1, .blur = 2.4},
                               CDropShadow{.distance = 3, .angle = 55, .colour = SHADE, .opacity = 0.75, .blur = 5},
                               around(CARD, 11)};
 
+/// In the order of CCardNode::Shadow.
+constexpr CShadowLook LOOKS[] = {SOFT, LAYERED};
+
 const CShadowLook& lookOf(CCardNode::Shadow shadow)
 {
-    return shadow == CCardNode::Shadow::LAYERED ? LAYERED : SOFT;
+    return LOOKS[static_cast<int>(shadow)];
 }
 
 /// Paints a card's shape on an image of `area` at the full density.
@@ -97,14 +100,13 @@ CPicture cutOut(const CPicture& picture, CCardNode::Shadow shadow)
             known, [&](const Known& each) { return each.picture == picture && each.shadow == shadow; });
         found != known.end())
         return found->cut;
-    const CShadowLook& look = lookOf(shadow);
-    const auto cut = [picture, &look] {
-        static const QImage shadows[] = {makeShadow(SOFT), makeShadow(LAYERED)};
+    const auto cut = [picture, shadow] {
+        static const QImage shadows[] = {makeShadow(LOOKS[0]), makeShadow(LOOKS[1])};
         QBrush texture(picture.scaled((CARD_SIZE * FULL_DENSITY).toSize()));
         texture.setTransform(QTransform::fromScale(1 / FULL_DENSITY, 1 / FULL_DENSITY));
-        return withShape(shadows[&look == &LAYERED], look.area, CARD, texture);
+        return withShape(shadows[static_cast<int>(shadow)], lookOf(shadow).area, CARD, texture);
     };
-    return known.emplace_back(picture, shadow, CPicture(look.area.size(), cut)).cut;
+    return known.emplace_back(picture, shadow, CPicture(lookOf(shadow).area.size(), cut)).cut;
 }
 
 QImage render(const CPicture& picture, CCardNode::Shadow shadow, const QTransform& pose)
