@@ -45,6 +45,8 @@ void CGameSlideMenu::doHide()
 {
     _animationState = State::HIDING;
     _dismissed = true;
+    if (stage())
+        stage()->requestFrame();
 }
 
 void CGameSlideMenu::attached(CStage& stage)
@@ -52,6 +54,7 @@ void CGameSlideMenu::attached(CStage& stage)
     connect(&stage, &CStage::pointerMoved, this, &CGameSlideMenu::onPointer);
     connect(&stage, &CStage::pointerPressed, this, &CGameSlideMenu::onPointer);
     connect(&stage, &CStage::frame, this, &CGameSlideMenu::onFrame);
+    stage.requestFrame();
 }
 
 QRectF CGameSlideMenu::hotRectangle() const
@@ -71,6 +74,7 @@ void CGameSlideMenu::onPointer(QPointF position)
     _idleFrames = 0;
     if (_animationState != State::SHOW)
         _animationState = State::SHOWING;
+    stage()->requestFrame();
 }
 
 void CGameSlideMenu::onFrame()
@@ -94,8 +98,10 @@ void CGameSlideMenu::onFrame()
         }
         break;
     case State::HIDE:
-        break;
+        return;
     }
+    // Shown, it counts the frames without activity.
+    stage()->requestFrame();
 }
 
 void CGameSlideMenu::slideTo(int offset)

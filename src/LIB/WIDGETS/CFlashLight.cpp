@@ -1,7 +1,6 @@
 #include "LIB/WIDGETS/CFlashLight.h"
 
 #include "PLATFORM/CRandom.h"
-#include "PLATFORM/SCENE/CStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +19,26 @@ CFlashLight::CFlashLight(const CPicture& picture)
     : _flash(add<CPictureNode>(picture, CPictureNode::CENTRE))
 {
     _flash->setOpacity(CRandom::instance().fraction());
+    connect(&_steps, &CTimer::tick, this, &CFlashLight::step);
+    setSpeedAnimation(_speed);
 }
 
-void CFlashLight::attached(CStage& stage)
+void CFlashLight::setSpeedAnimation(int frames)
 {
-    _speed = FRAMES_BETWEEN_STEPS;
-    connect(&stage, &CStage::frame, this, &CFlashLight::onFrame);
+    // A step every so many frames, kept by a timer of its own: the stage need not wake for the frames between.
+    _speed = frames;
+    _steps.stop();
+    _steps.setDelay((std::max(frames, 0) + 1) * CClock::FRAME);
+    _steps.start();
 }
 
-void CFlashLight::onFrame()
+void CFlashLight::attached(CStage& /*stage*/)
 {
-    if (_count++ < _speed)
-        return;
-    _count = 0;
+    setSpeedAnimation(FRAMES_BETWEEN_STEPS);
+}
+
+void CFlashLight::step()
+{
     fade();
     _flash->setRotation(std::fmod(_flash->rotation() + 1, 360));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LIB/WIDGETS/CComponent.h"
+#include "PLATFORM/CTimer.h"
 #include "PLATFORM/SCENE/CPictureNode.h"
 
 namespace vesk {
@@ -13,17 +14,17 @@ public:
     explicit CFlashLight(const CPicture& picture);
 
     /// The frames to wait between steps. Reaching the stage replaces it by the pace that suits the frame rate.
-    void setSpeedAnimation(int frames) { _speed = frames; }
+    void setSpeedAnimation(int frames);
 
 protected:
     void attached(CStage& stage) override;
 
 private:
-    void onFrame();
+    void step();
     void fade();
 
     CPictureNode* _flash;
-    int _count = 0;
+    CTimer _steps{CClock::FRAME};
     int _speed = 2;
     bool _fadingIn = false;
 };

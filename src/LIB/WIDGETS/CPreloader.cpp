@@ -43,11 +43,16 @@ void CPreloader::setPreloader(bool visible, bool transparent, qreal alpha)
 void CPreloader::attached(CStage& stage)
 {
     connect(&stage, &CStage::frame, this, &CPreloader::onFrame);
+    if (visible())
+        stage.requestFrame();
 }
 
 void CPreloader::onFrame()
 {
-    if (!visible() || ++_count < FRAMES_PER_STEP)
+    if (!visible())
+        return;
+    stage()->requestFrame();
+    if (++_count < FRAMES_PER_STEP)
         return;
     _count = 0;
     _frameIndex = (_frameIndex + 1) % FRAMES;

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace vesk {
 
 namespace {
@@ -28,6 +30,7 @@ void CNode::adopt(CNode& child)
     child.raise();
     if (_attached)
         child.attach(*stage());
+    child.pointerTargetsChanged();
 }
 
 void CNode::attach(CStage& stage)
@@ -46,8 +49,34 @@ void CNode::removeChildren()
 
 void CNode::raise()
 {
-    if (CNode* container = parentNode())
+    if (CNode* container = parentNode()) {
         setZValue(++container->_topLevel);
+        pointerTargetsChanged();
+    }
+}
+
+void CNode::setPointerEnabled(bool enabled)
+{
+    if (std::exchange(_pointerEnabled, enabled) != enabled)
+        pointerTargetsChanged();
+}
+
+void CNode::setChildrenPointerEnabled(bool enabled)
+{
+    if (std::exchange(_childrenPointerEnabled, enabled) != enabled)
+        pointerTargetsChanged();
+}
+
+void CNode::setCursorShape(Qt::CursorShape cursor)
+{
+    if (std::exchange(_cursor, cursor) != cursor)
+        pointerTargetsChanged();
+}
+
+void CNode::pointerTargetsChanged() const
+{
+    if (CStage* const shown = stage())
+        shown->pointerTargetsChanged();
 }
 
 QList<CNode*> CNode::childNodes() const
@@ -68,6 +97,7 @@ void CNode::setVisible(bool visible)
     if (visible == this->visible())
         return;
     QGraphicsObject::setVisible(visible);
+    pointerTargetsChanged();
 
     // A field that was given the focus while it was hidden starts to take keys now.
     CNode* const focus = stage() ? stage()->focusNode() : nullptr;

@@ -93,14 +93,14 @@ public:
     void fadeAsOne();
 
     /// Switched off, it and its children let the pointer through to whatever lies below.
-    void setPointerEnabled(bool enabled) { _pointerEnabled = enabled; }
+    void setPointerEnabled(bool enabled);
     bool pointerEnabled() const { return _pointerEnabled; }
 
     /// Switched off, the node itself takes the input that falls on its children.
-    void setChildrenPointerEnabled(bool enabled) { _childrenPointerEnabled = enabled; }
+    void setChildrenPointerEnabled(bool enabled);
 
     /// The cursor over it, and over those of its children that have none of their own.
-    void setHandCursor(bool hand) { _cursor = hand ? Qt::PointingHandCursor : Qt::ArrowCursor; }
+    void setHandCursor(bool hand) { setCursorShape(hand ? Qt::PointingHandCursor : Qt::ArrowCursor); }
     Qt::CursorShape cursorShape() const { return _cursor; }
 
     /// The topmost node that takes the pointer at `point`, which is in this node's coordinates, or null.
@@ -140,7 +140,7 @@ protected:
     /// To be called before the drawing or its extent changes.
     void invalidate();
 
-    void setCursorShape(Qt::CursorShape cursor) { _cursor = cursor; }
+    void setCursorShape(Qt::CursorShape cursor);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
@@ -148,6 +148,8 @@ private:
     friend class CStage;
 
     void adopt(CNode& child);
+    /// Has the stage look again at what lies under the pointer.
+    void pointerTargetsChanged() const;
     void attach(CStage& stage);
     void invalidateTree();
     QRectF clipped(const QRectF& rect) const { return _clip ? rect & *_clip : rect; }

@@ -22,6 +22,9 @@ public:
     /// Tells the nodes that the pointer has left and entered since the last time, and sets the cursor.
     void updateHover();
 
+    /// Whether the pointer was last seen over the window.
+    bool inWindow() const { return _inWindow; }
+
 private:
     /// A node and its containers. Any of them may be destroyed while the input is on its way.
     using Chain = QList<QPointer<CNode>>;

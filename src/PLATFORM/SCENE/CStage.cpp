@@ -50,11 +50,9 @@ CStage::CStage()
     resize(openingSize(*screen()));
     fitArea();
 
-    connect(&_frames, &CTimer::tick, this, [this] {
-        Q_EMIT frame();
-        _pointer->updateHover();
-    });
-    _frames.start();
+    connect(&_frames, &CTimer::tick, this, &CStage::bringFrame);
+    // Whoever waits for the first frame gets it.
+    requestFrame();
 }
 
 CStage::~CStage() = default;
@@ -107,8 +105,41 @@ bool CStage::focusNextPrevChild(bool next)
     return true;
 }
 
+void CStage::requestFrame()
+{
+    _frameAsked = true;
+    _frames.start();
+}
+
+void CStage::bringFrame()
+{
+    _frameAsked = false;
+    Q_EMIT frame();
+    _pointer->updateHover();
+    if (!_frameAsked)
+        _frames.stop();
+}
+
+void CStage::lookUnderPointerSoon()
+{
+    // Once the changes of the moment are all made, without waking the stage for a frame.
+    if (std::exchange(_hoverQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _hoverQueued = false;
+            _pointer->updateHover();
+        },
+        Qt::QueuedConnection);
+}
+
 void CStage::drawForeground(QPainter* painter, const QRectF& /*exposed*/)
 {
+    // Whatever was drawn anew may have come under the pointer, or moved away from it.
+    if (_pointer->inWindow())
+        lookUnderPointerSoon();
+
     // Painting the bars over whatever sticks out is cheaper than clipping every node.
     painter->setWorldTransform({});
     for (const QRect& bar : QRegion(viewport()->rect()) - viewportTransform().mapRect(AREA).toRect())

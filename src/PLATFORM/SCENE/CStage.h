@@ -31,8 +31,15 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    /// Asks for the next frame. Frames come CClock::FRAME_RATE times a second for as long as anybody needs them:
+    /// whoever is busy asks again at every frame, and a stage that nobody asks sleeps.
+    void requestFrame();
+
+    /// Something that decides which node is under the pointer has changed: the next frame looks again.
+    void pointerTargetsChanged() { requestFrame(); }
+
 Q_SIGNALS:
-    /// CClock::FRAME_RATE times a second.
+    /// CClock::FRAME_RATE times a second while somebody asks for frames.
     void frame();
 
     // Input anywhere in the window, after the nodes have had it, whether or not one of them stopped it.
@@ -57,12 +64,16 @@ protected:
 
 private:
     void fitArea();
+    void bringFrame();
+    void lookUnderPointerSoon();
 
     QGraphicsScene _scene;
     std::unique_ptr<CPointerRouter> _pointer;
     std::unique_ptr<CKeyRouter> _keys;
     std::unique_ptr<CNode> _root;
     CTimer _frames{CClock::FRAME};
+    bool _frameAsked = false;
+    bool _hoverQueued = false;
 };
 
 } // namespace vesk

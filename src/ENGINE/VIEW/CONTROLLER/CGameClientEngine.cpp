@@ -31,7 +31,11 @@ CGameClientEngine::CGameClientEngine(CStage& stage, CCookie& cookie, const QStri
         connect(screen, &CComponent::changed, this, [this, screen] { onGameScreenChangeEvent(*screen); });
     connect(_client.overlays.topMenu, &CComponent::changed, this, &CGameClientEngine::onTopMenuChangeEvent);
     connect(_client.overlays.dialogExit, &CComponent::changed, this, &CGameClientEngine::onDialogExitChangeEvent);
-    connect(&stage, &CStage::frame, this, [this] { _client.flow.animateFadeChangeGameScreens(); });
+    connect(&stage, &CStage::frame, this, [this, &stage] {
+        _client.flow.animateFadeChangeGameScreens();
+        if (_client.flow.changing())
+            stage.requestFrame();
+    });
     _client.view.open(_client.screens.welcome);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "PLATFORM/CClock.h"
+#include "PLATFORM/SCENE/CStage.h"
 
 namespace vesk {
 
@@ -25,6 +26,8 @@ void CScreenFlow::doChangeGameScreen(CGameScreenObject* screen)
         _prev = std::exchange(_next, _curr);
         _phase = Phase::FADE_IN;
     }
+    if (CStage* const stage = screen->stage(); stage && changing())
+        stage->requestFrame();
 }
 
 void CScreenFlow::enableCurrent()

@@ -4,8 +4,9 @@
 #include "ENGINE/VIEW/SCREENS/COMMON/CCaption.h"
 #include "LIB/Version.h"
 #include "LIB/WIDGETS/CSimpleButton.h"
-#include "PLATFORM/CRandom.h"
 #include "PLATFORM/SCENE/CTextNode.h"
+
+#include <utility>
 
 namespace vesk {
 
@@ -17,9 +18,10 @@ constexpr QPointF LOGO_CENTRE = AREA.center() - QPointF(0, 17);
 constexpr QPointF SPARKLES_RU[] = {{123, 253}, {472, 312}, {386, 161}, {274, 153}, {280, 227}};
 constexpr QPointF SPARKLES_EN[] = {{190, 175}, {270, 180}, {230, 260}, {355, 180}, {445, 250}};
 
-// In frames between a sparkle's steps.
-constexpr int QUICKEST_PACE = 2;
-constexpr int SLOWEST_PACE = 5;
+// In frames between a sparkle's steps: five steps a second, or half as many. The slow ones step with the quick ones,
+// so the game wakes to draw them five times a second, not at every frame.
+constexpr int QUICK_PACE = 11;
+constexpr int SLOW_PACE = 2 * QUICK_PACE + 1;
 
 /// The table's rail runs round the area; the version keeps its distance from that.
 constexpr int RAIL_WIDTH = 8;
@@ -41,11 +43,12 @@ void CGameScreenWelcome::setReady(bool ready)
     _buttonMainMenu->setVisible(ready);
 }
 
-/// On reaching the stage the sparkles have all taken one pace, and would twinkle in step.
+/// On reaching the stage the sparkles have all taken one pace, and would turn alike.
 void CGameScreenWelcome::attached(CStage& /*stage*/)
 {
+    bool quick = true;
     for (CFlashLight* sparkle : _sparkles)
-        sparkle->setSpeedAnimation(CRandom::instance().between(QUICKEST_PACE, SLOWEST_PACE));
+        sparkle->setSpeedAnimation(std::exchange(quick, !quick) ? QUICK_PACE : SLOW_PACE);
 }
 
 void CGameScreenWelcome::addLogo()

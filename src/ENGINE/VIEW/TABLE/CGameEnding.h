@@ -27,6 +27,8 @@ public:
 
     /// Once the dialog has been answered, turns the flourish down by `step`.
     void fadeSound(double step);
+    /// Whether the result's sound is fading out.
+    bool fadesSound() const { return _sound && _soundFade; }
 
 private:
     CGameEndDialog* wire(CGameEndDialog* dialog, int eventID);

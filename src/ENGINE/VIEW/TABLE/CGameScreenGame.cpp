@@ -224,6 +224,10 @@ void CGameScreenGame::onEnterFrameEvent()
         }
     }
     _ending->fadeSound(FADE_STEP);
+
+    const bool settled = desktop.opacity() == (beatenOff ? 0 : 1);
+    if (isVisible() || !settled || _dealing.busy() || _calling.busy() || _ending->fadesSound())
+        stage()->requestFrame();
 }
 
 } // namespace vesk

@@ -50,8 +50,11 @@ void CGameShufflingView::attached(CStage& stage)
 
 void CGameShufflingView::advance()
 {
-    if (isVisible())
+    // Out of sight it moves on only with the frames that others ask for.
+    if (isVisible()) {
         _scene->setPicture(frames().value(_index));
+        stage()->requestFrame();
+    }
     _index += SPEED;
     if (_index >= frames().size())
         _index = 0;

@@ -27,21 +27,31 @@ TEST_F(WelcomeScreen, LeadsOnOnlyOnceReady)
     EXPECT_THAT(reports(), ElementsAre(EVENT_MAIN_MENU));
 }
 
-TEST_F(WelcomeScreen, SparklesLieOnTheLanguagesLogoAndKeepTheirOwnPaces)
+TEST_F(WelcomeScreen, SparklesLieOnTheLanguagesLogoAndTurnAtTwoPacesOnTheSameFrames)
 {
     EXPECT_EQ(find<CFlashLight>(*screen)->pos(), QPointF(190, 175));
 
-    const CSeededRandom random;
     LANG::load("ru");
     build();
     EXPECT_THAT(pictures(), Contains("RImageLogoA_RU"));
     EXPECT_EQ(find<CFlashLight>(*screen)->pos(), QPointF(123, 253));
 
-    clock.advance(1s);
-    std::set<qreal> turns;
-    for (const CFlashLight* sparkle : findAll<CFlashLight>(*screen))
-        turns.insert(sparkle->rotation() + sparkle->childNodes().first()->rotation());
-    EXPECT_GT(turns.size(), 1);
+    const auto turns = [&] {
+        std::vector<qreal> angles;
+        for (const CFlashLight* sparkle : findAll<CFlashLight>(*screen))
+            angles.push_back(sparkle->childNodes().first()->rotation());
+        return angles;
+    };
+    // Whenever any of them steps, the stage has to draw: that should happen only five times a second.
+    int drawn = 0;
+    for (int frame = 0; frame < CClock::FRAME_RATE; ++frame) {
+        const std::vector<qreal> before = turns();
+        clock.advanceFrames(1);
+        drawn += turns() != before;
+    }
+    EXPECT_EQ(drawn, 5);
+    const std::vector<qreal> angles = turns();
+    EXPECT_EQ(std::set<qreal>(angles.begin(), angles.end()).size(), 2);
 }
 
 using MainMenuScreen = CScreenTest<CGameScreenMainMenu>;
