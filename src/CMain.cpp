@@ -56,7 +56,7 @@ bool CMain::eventFilter(QObject* /*watched*/, QEvent* event)
 void CMain::start()
 {
     _server = std::make_unique<CServerHalf>(_options.mode, _options.makeServer,
-                                            [this](const CMessage& reply) { _engineClient->parseMessage(reply); });
+                                            [this](CMessage reply) { _engineClient->parseMessage(std::move(reply)); });
     _stage.root().removeChildren();
     _engineClient = std::make_unique<CGameClientEngine>(
         _stage, _cookie, _options.dataFolder, [this](int msgID, int msgType, const std::optional<QString>& msg) {

@@ -126,12 +126,13 @@ void CImage::download()
     _loader->get(QUrl(_src));
 }
 
-void CImage::onDownloaded(QByteArray body, int status)
+void CImage::onDownloaded(int status)
 {
     if (status != HTTP_OK) {
         downloadLater();
         return;
     }
+    QByteArray body = _loader->takeBody();
     _loader.reset();
     if (const QImage picture = decodeDownload(std::move(body)); !picture.isNull())
         keep(picture);

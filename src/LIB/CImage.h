@@ -46,7 +46,7 @@ private:
     void readCache();
     void downloadLater();
     void download();
-    void onDownloaded(QByteArray body, int status);
+    void onDownloaded(int status);
     void keep(const QImage& picture);
 
     QString _src;

@@ -168,8 +168,10 @@ void CURLLoader::onAnswered()
     _ended = true;
     _deadline.stop();
     closeConnection();
+    _body = _answer->takeBody();
+    _answer.reset();
     QMetaObject::invokeMethod(
-        this, [this, body = _answer->takeBody(), status] { Q_EMIT completed(body, status); }, Qt::QueuedConnection);
+        this, [this, status] { Q_EMIT completed(status); }, Qt::QueuedConnection);
 }
 
 bool CURLLoader::mayFollow(const QUrl& target) const

@@ -37,9 +37,12 @@ public:
     /// Follows a redirect only within the address's scheme, host and port, since the form can hold a sign-in key.
     void post(const QUrl& url, const Form& form);
 
+    /// The body of a completed answer, handed over once, so that its only copy is the taker's.
+    QByteArray takeBody() { return std::exchange(_body, {}); }
+
 Q_SIGNALS:
-    /// The server has answered in full, with whatever status.
-    void completed(const QByteArray& body, int status);
+    /// The server has answered in full, with whatever status; the body waits in takeBody().
+    void completed(int status);
     void failed(const QString& error);
 
 private:
@@ -66,6 +69,7 @@ private:
     int _redirects = 0;
     QSslSocket* _socket = nullptr; ///< a child, one for each address that the exchange goes to
     std::optional<CHttpAnswer> _answer;
+    QByteArray _body;
     bool _ended = false;
     CTimer _deadline{TIME_LIMIT, 1};
 };

@@ -14,7 +14,8 @@ namespace vesk {
 template <typename Message>
 class CChannel : public QObject {
 public:
-    using Receiver = std::function<void(const Message&)>;
+    /// Owns what it is given, so that it can free a large message as soon as it has read it.
+    using Receiver = std::function<void(Message)>;
 
     CChannel(const QString& name, Receiver receiver)
         : _receiver(std::move(receiver))
@@ -25,15 +26,16 @@ public:
     void send(Message message)
     {
         QMetaObject::invokeMethod(
-            this, [this, message = std::move(message)] { deliver(message); }, Qt::QueuedConnection);
+            this, [this, message = std::move(message)]() mutable { deliver(std::move(message)); },
+            Qt::QueuedConnection);
     }
 
     /// Hands a message over at once, for a sender on the channel's own thread. If the receiver fails, that is logged
     /// and goes no further.
-    void deliver(const Message& message)
+    void deliver(Message message)
     {
         try {
-            _receiver(message);
+            _receiver(std::move(message));
         } catch (const std::exception& error) {
             debugLog(QString("CHANNEL ERROR: %1: %2").arg(objectName(), error.what()));
         }

@@ -1,8 +1,11 @@
 #include "PLATFORM/CJsonObject.h"
 
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
+#include <QStringDecoder>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serializer.hpp>
+
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -12,9 +15,17 @@ namespace json = boost::json;
 
 namespace {
 
+/// What the writer hands over at a time.
+constexpr std::size_t WRITE_PIECE = 16 * 1024;
+
 json::string_view viewOf(const QByteArray& bytes)
 {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArrayView viewOf(json::string_view bytes)
+{
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 QString fromUtf8(json::string_view bytes)
@@ -64,9 +75,11 @@ CJsonObject::CJsonObject(std::initializer_list<Member> members)
         set(key, value);
 }
 
-std::optional<CJsonObject> CJsonObject::parse(const QString& text)
+std::optional<CJsonObject> CJsonObject::parse(QString text)
 {
-    return parseUtf8(text.toUtf8());
+    const QByteArray utf8 = text.toUtf8();
+    text.clear();
+    return parseUtf8(utf8);
 }
 
 std::optional<CJsonObject> CJsonObject::parseUtf8(const QByteArray& text)
@@ -96,7 +109,15 @@ std::vector<CJsonObject> CJsonObject::parseList(const QString& text)
 
 QString CJsonObject::toText() const
 {
-    return fromUtf8(json::serialize(_object));
+    // Widened a piece at a time: a whole UTF-8 copy of a large object would be held beside its UTF-16 text.
+    json::serializer writer;
+    writer.reset(&_object);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text;
+    std::array<char, WRITE_PIECE> piece;
+    while (!writer.done())
+        text += decoder.decode(viewOf(writer.read(piece.data(), piece.size())));
+    return text;
 }
 
 void CJsonObject::set(Key key, CJsonValue value)

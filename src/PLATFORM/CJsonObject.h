@@ -46,8 +46,8 @@ public:
     CJsonObject() = default;
     CJsonObject(std::initializer_list<Member> members);
 
-    /// Nothing for a text that is not a JSON object.
-    static std::optional<CJsonObject> parse(const QString& text);
+    /// Nothing for a text that is not a JSON object. A text that is handed over is freed before it is parsed.
+    static std::optional<CJsonObject> parse(QString text);
     static std::optional<CJsonObject> parseUtf8(const QByteArray& text);
 
     /// The objects in a JSON array; none for any other text.

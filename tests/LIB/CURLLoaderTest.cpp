@@ -22,8 +22,8 @@ struct Load {
     explicit Load(const QString& url, qsizetype maxBody = MAX_BODY)
         : loader(std::make_unique<CURLLoader>(maxBody))
     {
-        QObject::connect(loader.get(), &CURLLoader::completed, [this](const QByteArray& body, int status) {
-            outcome = QString::number(status) + ' ' + body;
+        QObject::connect(loader.get(), &CURLLoader::completed, [this](int status) {
+            outcome = QString::number(status) + ' ' + loader->takeBody();
             loader.reset();
         });
         QObject::connect(loader.get(), &CURLLoader::failed, [this](const QString& error) {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +58,19 @@ bool waitUntil(const std::function<bool()>& done)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+std::pair<qint64, qint64> residentMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QFile::ReadOnly));
+    const QString lines = status.readAll();
+    const auto kibibytes = [&](const char* name) {
+        return QRegularExpression(QString(name) + R"(:\s+(\d+))").match(lines).captured(1).toLongLong() << 10;
+    };
+    QFile peak("/proc/self/clear_refs");
+    EXPECT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1) << "the peak starts again from now";
+    return {kibibytes("VmHWM"), kibibytes("VmRSS")};
 }
 
 } // namespace vesk

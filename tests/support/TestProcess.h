@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
+#include <utility>
 
 namespace vesk {
 
@@ -12,5 +15,9 @@ int runTests(int argc, char** argv);
 
 /// Runs the event loop until `done`, for what takes real time, such as a socket. False if it never comes true.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& done);
+
+/// The process's resident memory, at its peak since the last call and now, in bytes. The sanitizer holds on to what
+/// is freed, so a test of it skips there.
+std::pair<qint64, qint64> residentMemory();
 
 } // namespace vesk

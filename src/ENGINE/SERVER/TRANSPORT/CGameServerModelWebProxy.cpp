@@ -63,9 +63,10 @@ void CGameServerModelWebProxy::doOperation(const CRequest& request)
     // The queue sends a frame again when its answer is late, and the earlier exchange would only hold a connection.
     auto& loader = _exchanges[tag.frameID];
     loader = std::make_unique<CURLLoader>(MAX_REPLY_SIZE);
-    connect(loader.get(), &CURLLoader::completed, this, [this, tag](const QByteArray& body) {
+    connect(loader.get(), &CURLLoader::completed, this, [this, tag, exchange = loader.get()] {
+        QByteArray body = exchange->takeBody();
         endExchange(tag.frameID);
-        onLoaderCompleteEvent(tag, body);
+        onLoaderCompleteEvent(tag, std::move(body));
     });
     connect(loader.get(), &CURLLoader::failed, this, [this, tag](const QString& error) {
         endExchange(tag.frameID);
@@ -81,7 +82,7 @@ void CGameServerModelWebProxy::endExchange(int frameID)
     _exchanges.erase(ended);
 }
 
-void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, const QByteArray& body)
+void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, QByteArray body)
 {
     auto reply = CJsonObject::parseUtf8(body);
     if (!reply) {
@@ -90,6 +91,8 @@ void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, const QByte
         respondWithFailure(tag);
         return;
     }
+    // From here on only what it parsed to is needed, and a large answer is not to be held twice over.
+    body.clear();
     const int msgID = wholeNumber(*reply, "msgID");
     const auto errorMessage = reply->findText("errorMessage");
     const int errorID = wholeNumber(*reply, "errorID");

@@ -28,7 +28,7 @@ private:
     };
 
     void endExchange(int frameID);
-    void onLoaderCompleteEvent(const Tag& tag, const QByteArray& body);
+    void onLoaderCompleteEvent(const Tag& tag, QByteArray body);
     void onLoaderIOErrorEvent(const Tag& tag, const QString& error);
     void respondWithFailure(const Tag& tag);
 

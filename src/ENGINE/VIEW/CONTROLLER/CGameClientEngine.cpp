@@ -52,6 +52,11 @@ void CGameClientEngine::setReady(bool ready)
 
 void CGameClientEngine::parseMessage(const CMessage& message)
 {
+    parseMessage(CMessage(message));
+}
+
+void CGameClientEngine::parseMessage(CMessage&& message)
+{
     switch (message.msgID) {
     case MSG_AUTH_RESPONSE:
         return _client.auth.parseAuthResponse(message);
@@ -60,8 +65,8 @@ void CGameClientEngine::parseMessage(const CMessage& message)
     case MSG_SERVER_UNAVAILABLE:
         return _failures.onServerUnavailable();
     default:
-        if (const auto reply = message.isJson() ? CJsonObject::parse(message.text()) : std::nullopt)
-            onResult(message.msgID, reply->findText("result"));
+        if (message.isJson())
+            onReply(message.msgID, std::move(message.msg).value_or(QString()));
         if (message.msgID == MSG_PONG)
             setReady(true);
     }
@@ -93,6 +98,17 @@ void CGameClientEngine::onApplicationExitEvent()
     // Nothing more is sent: neither a poll nor a clean-up, which would drop these last requests from a relay's queue.
     _exiting = true;
     CTimer::singleShot(EXIT_DELAY, this, [this] { Q_EMIT quit(); });
+}
+
+void CGameClientEngine::onReply(int msgID, QString text)
+{
+    auto reply = CJsonObject::parse(std::move(text));
+    if (!reply)
+        return;
+    const std::optional<QString> result = reply->findText("result");
+    // Neither the text nor what it parsed to stays beside a large result while that is handled.
+    reply.reset();
+    onResult(msgID, result);
 }
 
 void CGameClientEngine::onResult(int msgID, const std::optional<QString>& result)

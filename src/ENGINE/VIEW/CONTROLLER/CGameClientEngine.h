@@ -27,6 +27,8 @@ public:
 
     void setReady(bool ready) override;
     void parseMessage(const CMessage& message) override;
+    /// The same for a message that is handed over, whose text is freed as soon as it has been read.
+    void parseMessage(CMessage&& message);
     void postMessage(const CMessage& message) override;
 
     /// Hides the window, leaves the user's games and quits a second later, when the server has heard of it.
@@ -37,6 +39,7 @@ Q_SIGNALS:
     void quit();
 
 private:
+    void onReply(int msgID, QString text);
     void onResult(int msgID, const std::optional<QString>& result);
     void onGameScreenChangeEvent(CGameScreenObject& screen);
     void onScreenReady(CGameScreenObject& screen);

@@ -3,9 +3,6 @@
 #include "support/CManualClock.h"
 #include "support/web/CHttpServer.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace vesk {
 namespace {
 
@@ -14,20 +11,6 @@ using testing::MatchesRegex;
 
 const CMessage FAILURE{Reply::MSG_SERVER_ERROR, MSG_TYPE_JSON,
                        R"({"result":null,"errorMessage":"LANG_SERVER_MESSAGE","errorID":64})"};
-
-/// The process's resident memory, at its peak since the last call and now, in bytes.
-std::pair<qint64, qint64> residentMemory()
-{
-    QFile status("/proc/self/status");
-    EXPECT_TRUE(status.open(QFile::ReadOnly));
-    const QString lines = status.readAll();
-    const auto kibibytes = [&](const char* name) {
-        return QRegularExpression(QString(name) + R"(:\s+(\d+))").match(lines).captured(1).toLongLong() << 10;
-    };
-    QFile peak("/proc/self/clear_refs");
-    EXPECT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1) << "the peak starts again from now";
-    return {kibibytes("VmHWM"), kibibytes("VmRSS")};
-}
 
 struct WebClient : testing::Test {
     WebClient() { client.setServer(NETWORK_WEB, api.url("/vesk")); }
@@ -202,13 +185,16 @@ TEST_F(WebClient, ReadsALargeAnswerWithoutCopiesThatMultiplyIt)
     GTEST_SKIP() << "the sanitizer holds on to what is freed";
 #endif
     constexpr qsizetype SIZE = qsizetype{40} << 20;
+    const QByteArray answer = R"({"msgID":10019,"result":")" + QByteArray(SIZE, 'a') + R"("})";
     client.post(costsRequest());
-    nextExchange().answer(R"({"msgID":10019,"result":")" + QByteArray(SIZE, 'a') + R"("})");
+    const CHttpExchange& exchange = nextExchange();
     const qint64 before = residentMemory().second;
+    exchange.answer(answer);
     EXPECT_THAT(client.take(), ElementsAre(hasID(Reply::MSG_COST_GAMES)));
     const qint64 peak = residentMemory().first;
-    // The body, what it parses to and the reply's text in UTF-8 and in UTF-16 come to five times its size.
-    EXPECT_LT(peak - before, 6 * SIZE);
+    // The body is gone once it has parsed, and the reply's text in UTF-16 is written straight from what it parsed to:
+    // the two of them come to three times its size.
+    EXPECT_LT(peak - before, 7 * SIZE / 2);
 }
 
 TEST_F(WebClient, ANewAddressDropsWhatWaits)
