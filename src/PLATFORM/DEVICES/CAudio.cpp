@@ -49,7 +49,8 @@ private:
 
 /// A compressed track, decoded a few seconds ahead on a thread of its own and played from memory on another. The
 /// player's thread runs no event loop, so that the sound device's own timer never wakes it: it wakes only to refill
-/// the device's buffer of a few hundred milliseconds, and for a change of volume.
+/// the device's buffer, three times a second, and for a change of volume. The device scales what it is given as it
+/// takes it, so a new volume is heard once the buffer has played, about a second later.
 class CTrackChannel : public CSoundChannel {
 public:
     CTrackChannel(const QString& path, CAudio::Repeat repeat, double volume)
@@ -141,7 +142,8 @@ private:
         return _volume;
     }
 
-    static constexpr qint64 BUFFER_US = 500'000;
+    /// Asked for; the device grants about half of it.
+    static constexpr qint64 BUFFER_US = 2'000'000;
     static constexpr std::chrono::milliseconds START_WAIT{5};
 
     std::mutex _lock; ///< guards the two that follow

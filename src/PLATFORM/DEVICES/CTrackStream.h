@@ -45,7 +45,7 @@ public:
     bool failed() const;
 
     /// How far ahead of what has been read the decoder goes.
-    static constexpr qint64 AHEAD_BYTES = 4 * 44100 * 4;
+    static constexpr qint64 AHEAD_BYTES = 8 * 44100 * 4;
 
 private:
     /// Room for the buffer that takes the window past its size.
