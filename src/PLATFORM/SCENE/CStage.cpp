@@ -136,8 +136,9 @@ void CStage::lookUnderPointerSoon()
 
 void CStage::drawForeground(QPainter* painter, const QRectF& /*exposed*/)
 {
-    // Whatever was drawn anew may have come under the pointer, or moved away from it.
-    if (_pointer->inWindow())
+    // Whatever was drawn anew may have come under the pointer, or moved away from it. While frames come, the next one
+    // looks again anyway.
+    if (_pointer->inWindow() && !_frames.running())
         lookUnderPointerSoon();
 
     // Painting the bars over whatever sticks out is cheaper than clipping every node.
