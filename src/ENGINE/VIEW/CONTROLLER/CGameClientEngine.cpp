@@ -31,11 +31,7 @@ CGameClientEngine::CGameClientEngine(CStage& stage, CCookie& cookie, const QStri
         connect(screen, &CComponent::changed, this, [this, screen] { onGameScreenChangeEvent(*screen); });
     connect(_client.overlays.topMenu, &CComponent::changed, this, &CGameClientEngine::onTopMenuChangeEvent);
     connect(_client.overlays.dialogExit, &CComponent::changed, this, &CGameClientEngine::onDialogExitChangeEvent);
-    connect(&stage, &CStage::frame, this, [this, &stage] {
-        _client.flow.animateFadeChangeGameScreens();
-        if (_client.flow.changing())
-            stage.requestFrame();
-    });
+    connect(&stage, &CStage::frame, this, [this] { _client.flow.animateFadeChangeGameScreens(); });
     _client.view.open(_client.screens.welcome);
 }
 

@@ -26,8 +26,7 @@ void CScreenFlow::doChangeGameScreen(CGameScreenObject* screen)
         _prev = std::exchange(_next, _curr);
         _phase = Phase::FADE_IN;
     }
-    if (CStage* const stage = screen->stage(); stage && changing())
-        stage->requestFrame();
+    askForNextFrame();
 }
 
 void CScreenFlow::enableCurrent()
@@ -47,6 +46,13 @@ void CScreenFlow::animateFadeChangeGameScreens()
     else
         _level += _phase == Phase::FADE_IN ? 1 : -1;
     _curr->setOpacity(static_cast<qreal>(_level) / FADE_STEPS);
+    askForNextFrame();
+}
+
+void CScreenFlow::askForNextFrame() const
+{
+    if (CStage* const stage = _errorBox.stage(); stage && changing())
+        stage->requestFrame();
 }
 
 void CScreenFlow::fadeOutFor(CGameScreenObject* screen)

@@ -40,6 +40,8 @@ private:
     void fadeOutFor(CGameScreenObject* screen);
     void swap();
     void finish();
+    /// While a change runs, every frame asks for the next.
+    void askForNextFrame() const;
 
     const CNode& _errorBox;
     CGameScreenObject* _curr = nullptr;
