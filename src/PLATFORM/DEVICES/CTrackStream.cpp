@@ -48,9 +48,7 @@ qint64 CTrackStream::read(char* into, qint64 size)
 {
     const QMutexLocker locker(&_lock);
     const qsizetype count = std::clamp(size, qint64(0), qint64(_ready));
-    const qsizetype first = std::min(count, qsizetype(_ring.size()) - _front);
-    std::memcpy(into, _ring.data() + _front, first);
-    std::memcpy(into + first, _ring.data(), count - first);
+    copyOut(into, count);
     _front = (_front + count) % qsizetype(_ring.size());
     _ready -= count;
     if (!_asked && _ready < AHEAD_BYTES / 2) {
@@ -119,13 +117,10 @@ void CTrackStream::readAhead()
 
 void CTrackStream::append(const QByteArray& pcm)
 {
-    const auto capacity = qsizetype(_ring.size());
-    if (_ready + pcm.size() > capacity) {
+    if (_ready + pcm.size() > qsizetype(_ring.size())) {
         // Longer buffers than the margin allows for, which the decoder has never been seen to give.
         std::vector<char> larger(_ready + pcm.size() + MARGIN_BYTES);
-        const qsizetype first = std::min(_ready, capacity - _front);
-        std::memcpy(larger.data(), _ring.data() + _front, first);
-        std::memcpy(larger.data() + first, _ring.data(), _ready - first);
+        copyOut(larger.data(), _ready);
         _ring = std::move(larger);
         _front = 0;
     }
@@ -135,6 +130,13 @@ void CTrackStream::append(const QByteArray& pcm)
     std::memcpy(_ring.data() + back, pcm.constData(), first);
     std::memcpy(_ring.data(), pcm.constData() + first, pcm.size() - first);
     _ready += pcm.size();
+}
+
+void CTrackStream::copyOut(char* into, qsizetype count) const
+{
+    const qsizetype first = std::min(count, qsizetype(_ring.size()) - _front);
+    std::memcpy(into, _ring.data() + _front, first);
+    std::memcpy(into + first, _ring.data(), count - first);
 }
 
 void CTrackStream::onFinished()

@@ -56,6 +56,8 @@ private:
     void onError();
     void readAhead();
     void append(const QByteArray& pcm); ///< with the lock held
+    /// Copies the first `count` bytes that wait, from wherever they lie in the ring, with the lock held.
+    void copyOut(char* into, qsizetype count) const;
 
     const QString _path;
     const bool _loop;
