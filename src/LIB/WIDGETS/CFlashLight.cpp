@@ -1,9 +1,12 @@
 #include "LIB/WIDGETS/CFlashLight.h"
 
 #include "PLATFORM/CRandom.h"
+#include "PLATFORM/CTimer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace vesk {
 
@@ -15,21 +18,89 @@ constexpr qreal FADE_SPREAD = 0.2;
 
 } // namespace
 
+/// The sparkles of a thread step on the ticks of one timer, which comes every so many frames as their periods have in
+/// common. Those that step together so change in one moment and are drawn in one repaint, where timers of their own
+/// would drift apart by the millisecond to which each rounds its wait. The stage need not wake for the frames between.
+class CFlashLight::CBeat {
+public:
+    static std::shared_ptr<CBeat> join(CFlashLight& sparkle)
+    {
+        thread_local std::weak_ptr<CBeat> shared;
+        std::shared_ptr<CBeat> beat = shared.lock();
+        if (!beat) {
+            beat = std::make_shared<CBeat>();
+            shared = beat;
+        }
+        beat->_sparkles.push_back(&sparkle);
+        beat->restart();
+        return beat;
+    }
+
+    CBeat()
+    {
+        QObject::connect(&_timer, &CTimer::tick, [this] { tick(); });
+    }
+
+    void leave(CFlashLight& sparkle)
+    {
+        std::erase(_sparkles, &sparkle);
+        restart();
+    }
+
+    /// After a change of the sparkles or their periods: all count their frames again from now, so that those of one
+    /// period keep in step.
+    void restart()
+    {
+        _timer.stop();
+        _frames = 0;
+        for (CFlashLight* sparkle : _sparkles) {
+            sparkle->_waited = 0;
+            _frames = std::gcd(_frames, sparkle->period());
+        }
+        if (_frames > 0) {
+            _timer.setDelay(_frames * CClock::FRAME);
+            _timer.start();
+        }
+    }
+
+private:
+    void tick()
+    {
+        for (CFlashLight* sparkle : _sparkles) {
+            sparkle->_waited += _frames;
+            if (sparkle->_waited >= sparkle->period()) {
+                sparkle->_waited = 0;
+                sparkle->step();
+            }
+        }
+    }
+
+    CTimer _timer{CClock::FRAME};
+    std::vector<CFlashLight*> _sparkles;
+    int _frames = 0; ///< between ticks
+};
+
 CFlashLight::CFlashLight(const CPicture& picture)
     : _flash(add<CPictureNode>(picture, CPictureNode::CENTRE))
+    , _beat(CBeat::join(*this))
 {
     _flash->setOpacity(CRandom::instance().fraction());
-    connect(&_steps, &CTimer::tick, this, &CFlashLight::step);
-    setSpeedAnimation(_speed);
+}
+
+CFlashLight::~CFlashLight()
+{
+    _beat->leave(*this);
 }
 
 void CFlashLight::setSpeedAnimation(int frames)
 {
-    // A step every so many frames, kept by a timer of its own: the stage need not wake for the frames between.
     _speed = frames;
-    _steps.stop();
-    _steps.setDelay((std::max(frames, 0) + 1) * CClock::FRAME);
-    _steps.start();
+    _beat->restart();
+}
+
+int CFlashLight::period() const
+{
+    return std::max(_speed, 0) + 1;
 }
 
 void CFlashLight::attached(CStage& /*stage*/)

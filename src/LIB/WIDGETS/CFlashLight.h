@@ -1,8 +1,9 @@
 #pragma once
 
 #include "LIB/WIDGETS/CComponent.h"
-#include "PLATFORM/CTimer.h"
 #include "PLATFORM/SCENE/CPictureNode.h"
+
+#include <memory>
 
 namespace vesk {
 
@@ -12,6 +13,7 @@ class CFlashLight : public CComponent {
 
 public:
     explicit CFlashLight(const CPicture& picture);
+    ~CFlashLight() override;
 
     /// The frames to wait between steps. Reaching the stage replaces it by the pace that suits the frame rate.
     void setSpeedAnimation(int frames);
@@ -20,13 +22,18 @@ protected:
     void attached(CStage& stage) override;
 
 private:
+    class CBeat;
+
+    /// Frames from one step to the next.
+    int period() const;
     void step();
     void fade();
 
     CPictureNode* _flash;
-    CTimer _steps{CClock::FRAME};
     int _speed = 2;
+    int _waited = 0; ///< frames since the last step
     bool _fadingIn = false;
+    std::shared_ptr<CBeat> _beat; ///< last, as joining it reads the pace
 };
 
 } // namespace vesk

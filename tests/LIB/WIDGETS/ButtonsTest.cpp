@@ -182,5 +182,29 @@ TEST_F(Sparkle, StepsEveryThirdFrameFadingAllTheWayOutAndInAsItTurns)
     }
 }
 
+TEST_F(Sparkle, ThoseMadeAFrameApartStepTogetherSoThatTheyAreDrawnInOneRepaint)
+{
+    const CSeededRandom random;
+    auto* first = root.add<CFlashLight>(CPicture("RImageFlashLightA"));
+    clock.advanceFrames(1);
+    auto* second = root.add<CFlashLight>(CPicture("RImageFlashLightA"));
+    second->setPos(THERE);
+    const auto turn = [](const CFlashLight* sparkle) { return sparkle->childNodes().first()->rotation(); };
+
+    int steps = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const qreal before = turn(first);
+        clock.advanceFrames(1);
+        steps += turn(first) != before;
+        ASSERT_EQ(turn(first), turn(second)) << frame;
+    }
+    EXPECT_EQ(steps, 10);
+
+    // A sparkle that goes leaves the others their pace.
+    delete second;
+    clock.advanceFrames(3);
+    EXPECT_EQ(turn(first), 11);
+}
+
 } // namespace
 } // namespace vesk
