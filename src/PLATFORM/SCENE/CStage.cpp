@@ -3,7 +3,14 @@
 #include "PLATFORM/SCENE/CKeyRouter.h"
 #include "PLATFORM/SCENE/CPointerRouter.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QScreen>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace vesk {
 
@@ -11,6 +18,50 @@ namespace {
 
 constexpr QSize AREA_SIZE(WIDTH, HEIGHT);
 constexpr QSize LARGEST_OPENING_SIZE = 2 * AREA_SIZE;
+
+/// More separate parts than this are painted as one rectangle that holds them all.
+constexpr qsizetype MOST_PARTS = 8;
+
+qint64 area(const QRect& rect)
+{
+    return qint64(rect.width()) * rect.height();
+}
+
+/// The rectangles that hold the touching pieces of `region`. They may cover a little more than the pieces.
+std::vector<QRect> clusters(const QRegion& region)
+{
+    std::vector<QRect> parts(region.begin(), region.end());
+    for (auto part = parts.begin(); part != parts.end();) {
+        const QRect reach = part->adjusted(-1, -1, 1, 1);
+        const auto touching = std::find_if(parts.begin(), parts.end(), [&](const QRect& other) {
+            return &other != &*part && reach.intersects(other);
+        });
+        if (touching == parts.end()) {
+            ++part;
+            continue;
+        }
+        // The grown rectangle may now touch those that were looked at before it.
+        *touching |= *part;
+        parts.erase(part);
+        part = parts.begin();
+    }
+    return parts;
+}
+
+/// The rectangles in which to paint `changed`: its separate parts, or when they are many or fill most of the space
+/// between them, the one rectangle that holds them all.
+std::vector<QRect> paintedParts(const QRegion& changed)
+{
+    const QRect whole = changed.boundingRect();
+    if (changed.rectCount() > 4 * MOST_PARTS)
+        return {whole};
+    std::vector<QRect> parts = clusters(changed);
+    const qint64 covered = std::accumulate(parts.begin(), parts.end(), qint64(0),
+                                           [](qint64 sum, const QRect& part) { return sum + area(part); });
+    if (qsizetype(parts.size()) > MOST_PARTS || 2 * covered > area(whole))
+        return {whole};
+    return parts;
+}
 
 /// Left free on the desktop for the window's title bar and borders, whose size is not known before it is shown.
 constexpr QSize DECORATIONS(16, 48);
@@ -38,8 +89,8 @@ CStage::CStage()
     setFrameShape(NoFrame);
     setBackgroundBrush(Qt::black);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // Qt copies pixels several times faster into one rectangle than into a region of many.
-    setViewportUpdateMode(BoundingRectViewportUpdate);
+    // What changed, exactly: paintEvent() decides how to paint it.
+    setViewportUpdateMode(MinimalViewportUpdate);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -132,6 +183,28 @@ void CStage::lookUnderPointerSoon()
             _pointer->updateHover();
         },
         Qt::QueuedConnection);
+}
+
+void CStage::paintEvent(QPaintEvent* event)
+{
+    // Qt blends pixels several times faster into one rectangle than into a region of many, where it clips every line
+    // and shares the lines out among threads. Each part is painted as one rectangle, by narrowing the paint device's
+    // own clip, which Qt has set to the whole region, to that part.
+    QBackingStore* const store = backingStore();
+    QPaintEngine* const engine = store ? store->paintDevice()->paintEngine() : nullptr;
+    if (!engine || event->region().rectCount() == 1) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    const QRegion deviceClip = engine->systemClip();
+    const QPointF offset = viewport()->mapTo(window(), QPoint());
+    const qreal ratio = store->window()->devicePixelRatio();
+    for (const QRect& part : paintedParts(event->region())) {
+        engine->setSystemClip(QRectF((part.topLeft() + offset) * ratio, QSizeF(part.size()) * ratio).toAlignedRect());
+        QPaintEvent partEvent(part);
+        QGraphicsView::paintEvent(&partEvent);
+    }
+    engine->setSystemClip(deviceClip);
 }
 
 void CStage::drawForeground(QPainter* painter, const QRectF& /*exposed*/)

@@ -3,10 +3,13 @@
 #include "PLATFORM/SCENE/CTextNode.h"
 #include "support/scene/CStageTest.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+
+#include <span>
 
 namespace vesk {
 namespace {
@@ -109,6 +112,38 @@ TEST_F(Painting, OnlyWhatHasChangedIsRepainted)
 
     label->setText("two");
     EXPECT_TRUE(QRect(0, 0, 110, 50).contains(repaints.take()));
+}
+
+TEST_F(Painting, ChangesApartArePaintedEachOnItsOwnAndManyAsOneRectangle)
+{
+    root.add<CPictureNode>(CPicture(filled({WIDTH, HEIGHT}, Qt::darkGreen)));
+    std::vector<CShapeNode*> squares;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column)
+            squares.push_back(root.add<CShapeNode>(QRectF(40 + 150 * column, 40 + 150 * row, 20, 20), rgb(0xFFFFFF)));
+    }
+    CRepaints repaints(stage);
+    stage.show();
+    repaints.take();
+
+    // What the window holds, with every pixel that was not painted since marked.
+    auto* const held = static_cast<QImage*>(stage.backingStore()->paintDevice());
+    const auto repaint = [&](std::span<CShapeNode* const> changed) {
+        held->fill(Qt::magenta);
+        for (CShapeNode* square : changed)
+            square->drawRect(square->bounds(), rgb(0x0000FF));
+        repaints.take();
+    };
+    const auto heldAt = [&](QPointF position) { return held->pixelColor((2 * position).toPoint()); };
+
+    repaint(std::span(squares).first(2));
+    EXPECT_EQ(heldAt({50, 50}), QColor(Qt::blue));
+    EXPECT_EQ(heldAt({200, 50}), QColor(Qt::blue));
+    EXPECT_EQ(heldAt({125, 50}), QColor(Qt::magenta));
+
+    repaint(squares);
+    EXPECT_EQ(heldAt({500, 350}), QColor(Qt::blue));
+    EXPECT_EQ(heldAt({125, 50}), QColor(Qt::darkGreen));
 }
 
 TEST_F(Painting, FiltersReachTheChildrenAndFollowTheirChanges)
