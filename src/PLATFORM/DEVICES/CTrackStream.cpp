@@ -105,9 +105,11 @@ void CTrackStream::readAhead()
         if (!buffer.isValid() || buffer.format().sampleFormat() != QAudioFormat::Float)
             continue;
         const auto* samples = buffer.constData<float>();
-        converted.resize(buffer.sampleCount() * qsizetype(sizeof(qint16)));
+        // Counted once: QAudioBuffer works the count out from its format at every call.
+        const qsizetype count = buffer.sampleCount();
+        converted.resize(count * qsizetype(sizeof(qint16)));
         auto* out = reinterpret_cast<qint16*>(converted.data());
-        for (qsizetype i = 0; i < buffer.sampleCount(); ++i)
+        for (qsizetype i = 0; i < count; ++i)
             out[i] = static_cast<qint16>(qRound(std::clamp(samples[i], -1.0F, 1.0F) * 32767.0F));
         const QMutexLocker locker(&_lock);
         append(converted);
