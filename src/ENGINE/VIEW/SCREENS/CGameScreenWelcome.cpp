@@ -18,9 +18,9 @@ constexpr QPointF LOGO_CENTRE = AREA.center() - QPointF(0, 17);
 constexpr QPointF SPARKLES_RU[] = {{123, 253}, {472, 312}, {386, 161}, {274, 153}, {280, 227}};
 constexpr QPointF SPARKLES_EN[] = {{190, 175}, {270, 180}, {230, 260}, {355, 180}, {445, 250}};
 
-// In frames between a sparkle's steps: five steps a second, or half as many. The slow ones step with the quick ones,
-// so the game wakes to draw them five times a second, not at every frame.
-constexpr int QUICK_PACE = 11;
+// In frames between a sparkle's steps: four steps a second, the pace that the frame-rate rule gives at 24 frames a
+// second, or half as many. The slow ones step with the quick ones, so the game wakes to draw them four times a second.
+constexpr int QUICK_PACE = 14;
 constexpr int SLOW_PACE = 2 * QUICK_PACE + 1;
 
 /// The table's rail runs round the area; the version keeps its distance from that.

@@ -42,14 +42,14 @@ TEST_F(WelcomeScreen, SparklesLieOnTheLanguagesLogoAndTurnAtTwoPacesOnTheSameFra
             angles.push_back(sparkle->childNodes().first()->rotation());
         return angles;
     };
-    // Whenever any of them steps, the stage has to draw: that should happen only five times a second.
+    // Whenever any of them steps, the stage has to draw: that should happen only four times a second.
     int drawn = 0;
     for (int frame = 0; frame < CClock::FRAME_RATE; ++frame) {
         const std::vector<qreal> before = turns();
         clock.advanceFrames(1);
         drawn += turns() != before;
     }
-    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(drawn, 4);
     const std::vector<qreal> angles = turns();
     EXPECT_EQ(std::set<qreal>(angles.begin(), angles.end()).size(), 2);
 }
