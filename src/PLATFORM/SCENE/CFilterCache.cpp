@@ -14,7 +14,9 @@ void CFilterCache::paint(QPainter& painter, const QRectF& area, const Look& look
     if (pixels != _pixels || toPixels != _toPixels) {
         _pixels = pixels;
         _toPixels = toPixels;
-        _image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        // A picture of the same size is drawn again in place, which spares a new one and its paint engine.
+        if (_image.size() != pixels.size() || _image.format() != QImage::Format_ARGB32_Premultiplied)
+            _image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         _image.fill(Qt::transparent);
 
         QPainter source(&_image);
