@@ -15,7 +15,7 @@ void CFilterCache::paint(QPainter& painter, const QRectF& area, const Look& look
         _pixels = pixels;
         _toPixels = toPixels;
         // A picture of the same size is drawn again in place, which spares a new one and its paint engine.
-        if (_image.size() != pixels.size() || _image.format() != QImage::Format_ARGB32_Premultiplied)
+        if (_image.size() != pixels.size())
             _image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         _image.fill(Qt::transparent);
 
