@@ -53,7 +53,7 @@ CURLLoader::CURLLoader(qsizetype maxBodySize, QObject* parent)
     , _maxBodySize(maxBodySize)
 {
     connect(&_deadline, &CTimer::tick, this,
-            [this] { giveUp(QString("No answer within %1 s").arg(std::chrono::seconds(TIME_LIMIT).count())); });
+            [this] { giveUp(QString("Nothing heard for %1 s").arg(std::chrono::seconds(SILENCE_LIMIT).count())); });
 }
 
 CURLLoader::~CURLLoader()
@@ -78,13 +78,13 @@ void CURLLoader::start(Request request)
         giveUp("Not an http or https address");
         return;
     }
-    _deadline.start();
     connectToServer();
 }
 
 void CURLLoader::connectToServer()
 {
     closeConnection();
+    restartDeadline();
     _answer.emplace(_maxBodySize);
     _socket = new QSslSocket(this);
     // Unread bytes wait in the system's buffers, which make the server wait in turn.
@@ -120,6 +120,7 @@ void CURLLoader::sendRequest()
 void CURLLoader::readAnswer()
 {
     while (!_ended && _socket && _socket->bytesAvailable() > 0) {
+        restartDeadline();
         switch (_answer->read(_socket->read(READ_BLOCK))) {
         case CHttpAnswer::Progress::Reading:
             break;
@@ -204,6 +205,12 @@ void CURLLoader::closeConnection()
     _socket->disconnect(this);
     _socket->abort();
     std::exchange(_socket, nullptr)->deleteLater();
+}
+
+void CURLLoader::restartDeadline()
+{
+    _deadline.stop();
+    _deadline.start();
 }
 
 } // namespace vesk

@@ -13,9 +13,9 @@ class QSslSocket;
 
 namespace vesk {
 
-/// One exchange over http or https, on a connection of its own, with a bound on the answer's size and on its time. It
-/// ends with exactly one of its two signals, never before get() or post() has returned; their handlers may destroy it.
-/// Destroying it sooner cancels the exchange.
+/// One exchange over http or https, on a connection of its own, with a bound on the answer's size and on how long the
+/// server may stay silent. It ends with exactly one of its two signals, never before get() or post() has returned;
+/// their handlers may destroy it. Destroying it sooner cancels the exchange.
 class CURLLoader : public QObject {
     Q_OBJECT
 
@@ -23,9 +23,8 @@ public:
     /// Names and values.
     using Form = std::vector<std::pair<QString, QString>>;
 
-    /// Longer than the relay queue waits before it sends a request again, so that there a new exchange replaces one
-    /// that hangs.
-    static constexpr auto TIME_LIMIT = std::chrono::seconds(30);
+    /// A large answer over a slow line may take as long as it needs while it keeps coming; its size is bounded anyway.
+    static constexpr auto SILENCE_LIMIT = std::chrono::seconds(30);
     static constexpr int MAX_REDIRECTS = 5;
 
     explicit CURLLoader(qsizetype maxBodySize, QObject* parent = nullptr);
@@ -63,6 +62,7 @@ private:
     bool mayFollow(const QUrl& target) const;
     void giveUp(const QString& error);
     void closeConnection();
+    void restartDeadline();
 
     qsizetype _maxBodySize;
     Request _request;
@@ -71,7 +71,7 @@ private:
     std::optional<CHttpAnswer> _answer;
     QByteArray _body;
     bool _ended = false;
-    CTimer _deadline{TIME_LIMIT, 1};
+    CTimer _deadline{SILENCE_LIMIT, 1}; ///< since the server was last heard
 };
 
 } // namespace vesk

@@ -153,7 +153,15 @@ TEST(CURLLoader, StopsAtOnceAtAnAnswerBeyondItsBounds)
     }
 }
 
-TEST(CURLLoader, GivesUpOnAnAnswerThatTakesTooLong)
+/// Lets the loader read what has come, for the clock does not wait for it.
+void settle()
+{
+    QEventLoop settling;
+    QTimer::singleShot(50ms, &settling, &QEventLoop::quit);
+    settling.exec();
+}
+
+TEST(CURLLoader, GivesUpOnAServerThatFallsSilent)
 {
     for (const QByteArray start :
          {"", "HTTP/1.1 200 OK\r\nX-Endless: ", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n0"}) {
@@ -161,15 +169,33 @@ TEST(CURLLoader, GivesUpOnAnAnswerThatTakesTooLong)
         const CHttpServer server([&](const CHttpExchange& exchange) { exchange.connection->write(start); });
         Load load(server.url("/"));
         ASSERT_TRUE(waitUntil([&] { return !server.exchanges().empty(); }));
-        clock.advance(CURLLoader::TIME_LIMIT - 1ms);
-        QEventLoop settling;
-        QTimer::singleShot(100ms, &settling, &QEventLoop::quit);
-        settling.exec();
+        settle();
+        clock.advance(CURLLoader::SILENCE_LIMIT - 1ms);
+        settle();
         EXPECT_TRUE(load.loader) << start.toStdString();
         clock.advance(1ms);
         EXPECT_TRUE(waitUntil([&] { return !load.loader; }));
-        EXPECT_EQ(load.outcome, "failed: No answer within 30 s") << start.toStdString();
+        EXPECT_EQ(load.outcome, "failed: Nothing heard for 30 s") << start.toStdString();
     }
+}
+
+TEST(CURLLoader, TakesAnAnswerThatKeepsComingHoweverLongItTakes)
+{
+    constexpr qsizetype SIZE = 300'000;
+    constexpr qsizetype PER_SECOND = 10'000;
+    CManualClock clock;
+    const CHttpServer server([&](const CHttpExchange& exchange) {
+        exchange.connection->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(SIZE) + "\r\n\r\n");
+    });
+    Load load(server.url("/"), SIZE);
+    ASSERT_TRUE(waitUntil([&] { return !server.exchanges().empty(); }));
+    for (qsizetype sent = 0; sent < SIZE && load.loader; sent += PER_SECOND) {
+        settle();
+        clock.advance(1s);
+        server.exchanges().front().connection->write(QByteArray(PER_SECOND, 'a'));
+    }
+    EXPECT_TRUE(waitUntil([&] { return !load.loader; }));
+    EXPECT_EQ(load.outcome, "200 " + QString(SIZE, 'a'));
 }
 
 TEST(CURLLoader, SpeaksOnlyHttp)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vesk {
 
@@ -29,6 +30,15 @@ int integerOf(const CAmf3Token& token, QByteArrayView message)
     if (token.marker == DOUBLE)
         return wholePart(qFromBigEndian<double>(token.data.in(message).data())).value_or(0);
     return 0;
+}
+
+/// A frame id names one frame exactly: a fraction, which a lenient reading would cut, names none.
+int frameIDOf(const CAmf3Token& token, QByteArrayView message)
+{
+    if (token.marker != DOUBLE)
+        return integerOf(token, message);
+    const double number = qFromBigEndian<double>(token.data.in(message).data());
+    return number == std::trunc(number) ? integerOf(token, message) : 0;
 }
 
 void checkReference(quint32 index, std::size_t tableSize)
@@ -140,7 +150,7 @@ void CAmf3Parser::keepMember(Member member, const CAmf3Token& token, QByteArrayV
 {
     switch (member) {
     case Member::FRAME_ID:
-        _envelope.frameID = integerOf(token, message);
+        _envelope.frameID = frameIDOf(token, message);
         break;
     case Member::MSG_ID:
         _envelope.msgID = integerOf(token, message);

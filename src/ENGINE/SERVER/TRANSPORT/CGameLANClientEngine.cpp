@@ -19,8 +19,15 @@ CGameLANClientEngine::CGameLANClientEngine(CPost postClientMessage)
     : _postClientMessage(std::move(postClientMessage))
 {
     connect(&_frames, &CRelayQueue::frameDue, this, &CGameLANClientEngine::send);
-    connect(&_frames, &CRelayQueue::answered, this, &CGameLANClientEngine::postMessage);
+    connect(&_frames, &CRelayQueue::answered, this, [this](const CMessage& reply) {
+        _silence.stop();
+        postMessage(reply);
+    });
     connect(&_connectTimeout, &CTimer::tick, this, [this] { fail("Connection timed out"); });
+    connect(&_silence, &CTimer::tick, this, [this] {
+        if (!_frames.isEmpty())
+            loseHost(QString("No answer from the host for %1 s").arg(std::chrono::seconds(SILENCE_LIMIT).count()));
+    });
 }
 
 void CGameLANClientEngine::parseMessage(const CMessage& message)
@@ -61,6 +68,7 @@ void CGameLANClientEngine::connectToHost()
 void CGameLANClientEngine::dropConnection()
 {
     _connectTimeout.stop();
+    _silence.stop();
     _data.clear();
     if (QTcpSocket* socket = std::exchange(_socket, nullptr)) {
         socket->disconnect(this);
@@ -75,11 +83,24 @@ void CGameLANClientEngine::send(const CMessage& frame)
         connectToHost();
         return;
     }
-    // Every stray reply has the head sent again, which would pile up without end before a host that does not read.
-    if (_socket->state() == QAbstractSocket::ConnectedState && _socket->bytesToWrite() <= MAX_REQUEST_SIZE) {
+    if (_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    awaitAnswer(frame);
+    // A host that does not read would otherwise have the head pile up, once a watchdog period.
+    if (_socket->bytesToWrite() <= MAX_REQUEST_SIZE) {
         _socket->write(toAmf3Request(frame));
         _socket->flush();
     }
+}
+
+/// The silence is counted from the first time that a frame reaches the host, not from each time it is sent again.
+void CGameLANClientEngine::awaitAnswer(const CMessage& frame)
+{
+    if (_silence.running() && _awaitedFrameID == frame.frameID)
+        return;
+    _awaitedFrameID = frame.frameID;
+    _silence.stop();
+    _silence.start();
 }
 
 /// Whatever the error, the host is out of reach: a signed-in client lets a poll wait for ever on anything else. The
@@ -94,6 +115,7 @@ void CGameLANClientEngine::fail(const QString& error)
 /// The waiting frames are given up. The client has to hear of that, or its polls would wait for ever.
 void CGameLANClientEngine::loseHost(const QString& reason)
 {
+    logError(reason);
     const bool framesWaited = !_frames.isEmpty();
     dropConnection();
     _frames.clear();
@@ -115,7 +137,6 @@ void CGameLANClientEngine::onSocketDataEvent()
         while (const auto reply = _data.next())
             _frames.takeReply(*reply);
     } catch (const CAmf3Error& error) {
-        logError(error.what());
         loseHost(error.what());
     }
 }

@@ -17,6 +17,9 @@ class CGameLANClientEngine : public CGameEngine {
 public:
     /// A host that is switched off refuses nothing. The attempt is given up in time for the watchdog's next one.
     static constexpr auto CONNECT_TIMEOUT = CRelayQueue::WATCHDOG_PERIOD - std::chrono::seconds(1);
+    /// How long a connected host may leave the frame in flight unanswered before it counts as lost. Bytes that never
+    /// make a whole answer do not count, so a host that trickles one for ever is given up as well.
+    static constexpr auto SILENCE_LIMIT = 3 * CRelayQueue::WATCHDOG_PERIOD;
 
     explicit CGameLANClientEngine(CPost postClientMessage);
 
@@ -29,6 +32,7 @@ private:
     void send(const CMessage& frame);
     void fail(const QString& error);
     void loseHost(const QString& reason);
+    void awaitAnswer(const CMessage& frame);
 
     void onSocketConnectEvent();
     void onSocketDataEvent();
@@ -40,6 +44,8 @@ private:
     QTcpSocket* _socket = nullptr; ///< a child; there is a new one for each attempt to connect
     CAmf3Reader _data{MAX_REPLY_SIZE};
     CTimer _connectTimeout{CONNECT_TIMEOUT};
+    CTimer _silence{SILENCE_LIMIT, 1};
+    int _awaitedFrameID = 0; ///< the frame whose answer the silence is counted for
 };
 
 } // namespace vesk

@@ -16,7 +16,8 @@ namespace vesk {
 
 namespace {
 
-constexpr qsizetype MAX_LOGGED_BODY = 4096;
+/// Of an answer that the log shows, in characters; a character takes four bytes at the most.
+constexpr qsizetype MAX_LOGGED_BODY = 256;
 
 /// A query that no cache has seen before.
 QString freshQuery()
@@ -31,11 +32,27 @@ int wholeNumber(const CJsonObject& json, CJsonObject::Key key)
     return json.findInteger(key).value_or(json.text(key).toInt());
 }
 
-/// A body that is damaged can still hold a sign-in key, or most of one.
-QString forLog(QString body)
+/// The start of a body that is no reply, as the log can show it: a damaged one can still hold a sign-in key, or most of
+/// one, and the server's bytes must not reach whoever reads the log as control characters or terminal escapes.
+QString forLog(QByteArrayView body)
 {
     static const QRegularExpression signInKey("[0-9a-f]{32,}");
-    return body.replace(signInKey, "...");
+    // Somewhat more than is shown, so that a key at the end of that is seen whole.
+    QString text = QString::fromUtf8(body.first(std::min(body.size(), 4 * MAX_LOGGED_BODY + 64)));
+    text.replace(signInKey, "...");
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t character : text.toUcs4()) {
+        if (++characters > MAX_LOGGED_BODY)
+            return shown + QString("... (%1 bytes)").arg(body.size());
+        if (character == '\\')
+            shown += "\\\\";
+        else if (QChar::isPrint(character) || character == ' ')
+            shown += QString::fromUcs4(&character, 1);
+        else
+            shown += QString(character < 0x100 ? "\\x%1" : "\\u{%1}").arg(uint(character), 2, 16, QChar('0'));
+    }
+    return shown;
 }
 
 } // namespace
@@ -59,9 +76,12 @@ void CGameServerModelWebProxy::doOperation(const CRequest& request)
     for (const auto& field : endpoint->fields)
         form.emplace_back(field.name, requestValue(request, field.key));
 
+    // The queue sends a frame again while its answer is late. A slow server is not a lost one: the exchange in flight
+    // goes on, and the loader ends it once the server falls silent, so a frame never holds more than one connection.
     const Tag tag{request.frameID, request.replyID};
-    // The queue sends a frame again when its answer is late, and the earlier exchange would only hold a connection.
     auto& loader = _exchanges[tag.frameID];
+    if (loader)
+        return;
     loader = std::make_unique<CURLLoader>(MAX_REPLY_SIZE);
     connect(loader.get(), &CURLLoader::completed, this, [this, tag, exchange = loader.get()] {
         QByteArray body = exchange->takeBody();
@@ -86,8 +106,7 @@ void CGameServerModelWebProxy::onLoaderCompleteEvent(const Tag& tag, QByteArray 
 {
     auto reply = CJsonObject::parseUtf8(body);
     if (!reply) {
-        debugLog(QString("SERVER ERROR (MSG[%1]) ").arg(tag.msgID) +
-                 forLog(QString::fromUtf8(body.left(MAX_LOGGED_BODY))));
+        debugLog(QString("SERVER ERROR (MSG[%1]) ").arg(tag.msgID) + forLog(body));
         respondWithFailure(tag);
         return;
     }

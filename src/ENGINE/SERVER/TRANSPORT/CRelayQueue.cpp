@@ -34,11 +34,13 @@ void CRelayQueue::takeRequest(const CMessage& request)
 
 void CRelayQueue::takeReply(const CMessage& reply)
 {
+    // A stray reply sends nothing: the watchdog sends the head again in its time anyway, and a server that streams
+    // replies nobody asked for would otherwise have it sent once for each.
+    if (_frames.empty() || _frames.front().frameID != reply.frameID)
+        return;
     _watchdog.stop();
-    if (!_frames.empty() && _frames.front().frameID == reply.frameID) {
-        _frames.pop_front();
-        Q_EMIT answered(reply);
-    }
+    _frames.pop_front();
+    Q_EMIT answered(reply);
     // If the watchdog runs again, whoever took the answer has posted a request that is in flight already.
     if (!_watchdog.running())
         sendFrame();

@@ -7,8 +7,9 @@
 
 namespace vesk {
 
-/// The requests that wait to be relayed to another server. Only the head is in flight, and it is sent again until it
-/// is answered, so the server may carry it out more than once. Whoever handles a signal may call back into the queue.
+/// The requests that wait to be relayed to another server. Only the head is in flight, and it is sent again once a
+/// watchdog period until it is answered, so the server may carry it out more than once. Whoever handles a signal may
+/// call back into the queue.
 class CRelayQueue : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
     /// Serves MSG_CLEANUP and queues any other request, unless an equal one waits or the queue is full.
     void takeRequest(const CMessage& request);
 
-    /// Passes on the answer to the head. Any other reply is dropped and has the head sent again.
+    /// Passes on the answer to the head and sends the next frame. Any other reply is dropped.
     void takeReply(const CMessage& reply);
 
     /// Sends the head, with a whole period for its answer to come.

@@ -58,7 +58,7 @@ TEST(Amf3, ReadsTheFormsThatOtherEncodersChoose)
         const char* bytes;
         CMessage message;
     } cases[] = {
-        {"doubles", "0a 0b 01 0f'frameID' 05 4031800000000000 0b'msgID' 05 7ff8000000000000 01", {0, 0, {}, 17}},
+        {"doubles", "0a 0b 01 0f'frameID' 05 4031000000000000 0b'msgID' 05 7ff8000000000000 01", {0, 0, {}, 17}},
         {"sealed", "0a 23 0b'Frame' 07'msg' 0b'msgID' 06 05'hi' 04 05", {5, 0, "hi"}},
         {"sealed and dynamic", "0a 1b 01 0b'msgID' 04 05 0f'msgType' 04 04 01", {5, 4}},
         {"a value that refers to a name", "0a 0b 01 0b'msgID' 04 05 07'msg' 06 00 01", {5, 0, "msgID"}},

@@ -59,7 +59,7 @@ TEST_F(RelayQueue, SendsTheHeadAgainUntilItsOwnAnswerComes)
     answer(2);
     answer(2);
     clock.advance(1min);
-    EXPECT_THAT(sent, ElementsAre(1, 1, 2, 2));
+    EXPECT_THAT(sent, ElementsAre(1, 1, 2)) << "a stray answer sends nothing";
     EXPECT_THAT(answered, ElementsAre(1, 2));
 }
 

@@ -4,6 +4,9 @@
 #include "support/CManualClock.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
+
+#include <sys/socket.h>
 
 namespace vesk {
 namespace {
@@ -60,19 +63,93 @@ TEST_F(LanClient, PassesOnEachAnswerOnceWhetherItIsLateDoubledOrInOnePieceWithOt
 
     host->write(replyTo(1) + replyTo(1) + replyTo(2));
     EXPECT_THAT(guest.take(2), ElementsAre(answerTo(1), answerTo(2)));
-    EXPECT_THAT(host->take(3), ElementsAre(hasFrame(2), hasFrame(2), hasFrame(3)));
+    EXPECT_THAT(host->take(2), ElementsAre(hasFrame(2), hasFrame(3)));
 }
 
-TEST_F(LanClient, KeepsAskingWhileAnAnswerTricklesIn)
+TEST_F(LanClient, SendsTheHeadAgainOnlyOnceAPeriodWhateverStraysCome)
 {
-    for (const char byte : replyTo(1).chopped(1)) {
-        host->write({1, byte});
-        clock.advance(10s);
-        EXPECT_THAT(host->take(), ElementsAre(hasFrame(1)));
-    }
-    EXPECT_THAT(guest.received, IsEmpty());
-    host->write(replyTo(1).last(1));
+    host->write(replyTo(7).repeated(10'000) + replyTo(1));
     EXPECT_THAT(guest.take(), ElementsAre(answerTo(1)));
+    guest.post(pollRequest(2));
+    EXPECT_THAT(host->take(), ElementsAre(hasFrame(2)));
+
+    host->write(replyTo(7).repeated(10'000));
+    settle();
+    clock.advance(10s);
+    EXPECT_THAT(host->take(), ElementsAre(hasFrame(2)));
+}
+
+TEST_F(LanClient, GivesUpAHostThatLeavesTheRequestUnansweredButHearsOneThatIsLate)
+{
+    const QByteArray endless = toAmf3Reply({Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, QString(1000, 'a'), 1}).first(100);
+    const CMessage notice{Reply::MSG_SERVER_UNAVAILABLE, MSG_TYPE_STRING, "No answer from the host for 30 s"};
+    const struct {
+        const char* host;
+        QByteArray trickle; ///< a byte of it each second
+        bool answersLate;
+    } cases[] = {{"silent", {}, false}, {"trickling", endless, false}, {"late", {}, true}};
+    int frame = 1;
+    for (const auto& row : cases) {
+        if (frame > 1) {
+            guest.setServer(NETWORK_CLIENT, LOOPBACK, port);
+            guest.post(costsRequest());
+            ASSERT_THAT(accept(), ElementsAre(hasFrame(frame))) << row.host;
+        }
+        for (int second = 0; second < 29; ++second) {
+            if (second < row.trickle.size())
+                host->write(row.trickle.sliced(second, 1));
+            settle();
+            clock.advance(1s);
+        }
+        if (row.answersLate) {
+            host->write(replyTo(frame));
+            EXPECT_THAT(guest.take(), ElementsAre(answerTo(frame))) << row.host;
+        }
+        clock.advance(1s - 1ms);
+        settle();
+        EXPECT_THAT(guest.received, IsEmpty()) << row.host;
+        clock.advance(1ms);
+        if (row.answersLate) {
+            clock.advance(1min);
+            settle();
+            EXPECT_THAT(guest.received, IsEmpty()) << row.host;
+        } else {
+            EXPECT_THAT(std::exchange(guest.received, {}), ElementsAre(notice)) << row.host;
+            EXPECT_TRUE(waitUntil([&] { return !host->isConnected(); })) << row.host;
+        }
+        ++frame;
+    }
+}
+
+TEST_F(LanClient, LogsAClosedOrResetConnectionAsARefusedOne)
+{
+    for (const bool reset : {false, true}) {
+        if (reset) {
+            guest.post(costsRequest());
+            ASSERT_THAT(accept(), ElementsAre(hasFrame(2)));
+            const linger abrupt{1, 0};
+            setsockopt(int(host->socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            host->socket->abort();
+        } else {
+            host->socket->disconnectFromHost();
+        }
+        const std::vector<CMessage> notices = guest.take();
+        ASSERT_THAT(notices, ElementsAre(hasID(Reply::MSG_SERVER_UNAVAILABLE))) << reset;
+        EXPECT_EQ(log.lines().last(), "LAN CLIENT ERROR: " + notices.front().msg.value_or("")) << reset;
+    }
+}
+
+TEST_F(LanClient, OnlyAWholeFrameIDAnswersAFrame)
+{
+    const auto replyWithFrameID = [](double frameID, const QString& msg) {
+        QByteArray number(sizeof(double), 0);
+        qToBigEndian(frameID, number.data());
+        // The frame id is the last member, and the object's end follows it.
+        return toAmf3Reply({Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, msg}).chopped(3) + char(Amf3Marker::DOUBLE) +
+               number + char(1);
+    };
+    host->write(replyWithFrameID(1.5, "1.5") + replyWithFrameID(1, "1.0"));
+    EXPECT_THAT(guest.take(), ElementsAre(CMessage{Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, "1.0"}));
 }
 
 TEST_F(LanClient, HalfAnAnswerDoesNotSpoilTheNextConnection)

@@ -8,6 +8,7 @@
 #include "support/TestProcess.h"
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -58,6 +59,13 @@ inline quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
+}
+
+/// Lets the sockets' events be handled, for a test whose clock does not wait for them.
+inline void settle()
+{
+    const QDeadlineTimer moment(std::chrono::milliseconds(20));
+    EXPECT_TRUE(waitUntil([&] { return moment.hasExpired(); }));
 }
 
 /// Collects the messages that reach someone.

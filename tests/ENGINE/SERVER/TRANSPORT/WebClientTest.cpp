@@ -100,6 +100,7 @@ TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
         {"null", 200, FAILURE},
         {"[1]", 200, FAILURE},
         {"Warning: {hid:" + QByteArray(64, 'a') + "}", 200, FAILURE},
+        {"\x1b]0;owned\x07\r\n<b>" + QByteArray(300, 'z'), 200, FAILURE},
     };
     for (const auto& [body, status, reply] : answers) {
         client.post(pollRequest(1));
@@ -108,7 +109,9 @@ TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
     }
     EXPECT_THAT(log.lines(),
                 ElementsAre("SERVER ERROR (MSG[10004]) ", "SERVER ERROR (MSG[10004]) null",
-                            "SERVER ERROR (MSG[10004]) [1]", "SERVER ERROR (MSG[10004]) Warning: {hid:...}"));
+                            "SERVER ERROR (MSG[10004]) [1]", "SERVER ERROR (MSG[10004]) Warning: {hid:...}",
+                            "SERVER ERROR (MSG[10004]) \\x1b]0;owned\\x07\\x0d\\x0a<b>" + QString(241, 'z') +
+                                "... (315 bytes)"));
 }
 
 TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
@@ -123,29 +126,40 @@ TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
     EXPECT_EQ(log.lines().first(), "MSG[10019] Connection refused");
 }
 
-TEST_F(WebClient, AsksAgainOverOneConnectionAndPassesOnOneAnswer)
+TEST_F(WebClient, WaitsForASlowApiOverOneConnectionButNotForASilentOne)
 {
-    client.post(pollRequest(1));
-    client.post({Ask::MSG_PING, MSG_TYPE_STRING, ""});
-    client.post(pollRequest(3));
-    nextExchange();
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        clock.advance(10s);
-        EXPECT_TRUE(nextExchange().target.startsWith("/vesk/gameSnapshot/1.json"));
+    const QByteArray body = R"({"msgID":10019,"result":")" + QByteArray(300'000, 'a') + R"("})";
+    const QByteArray head = "HTTP/1.1 200 -\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    const struct {
+        const char* api;
+        int headAfter; ///< seconds
+        qsizetype perSecond;
+        int replyID;
+    } cases[] = {
+        {"late", 14, body.size(), Reply::MSG_COST_GAMES},
+        {"trickling", 1, 10'000, Reply::MSG_COST_GAMES},
+        {"silent", 100, 0, Reply::MSG_SERVER_ERROR},
+    };
+    for (const auto& row : cases) {
+        client.post(costsRequest());
+        client.post({Ask::MSG_PING, MSG_TYPE_STRING, ""});
+        const CHttpExchange& exchange = nextExchange();
+        qsizetype written = 0;
+        for (int second = 0; client.received.empty() && second < 100; ++second) {
+            if (second == row.headAfter)
+                exchange.connection->write(head);
+            if (second >= row.headAfter) {
+                const qsizetype piece = std::min(row.perSecond, body.size() - written);
+                exchange.connection->write(body.sliced(written, piece));
+                written += piece;
+            }
+            settle();
+            clock.advance(1s);
+        }
+        EXPECT_THAT(client.take(2), ElementsAre(hasID(row.replyID), hasID(Reply::MSG_PONG))) << row.api;
+        EXPECT_EQ(api.exchanges().size(), seen) << row.api << ": the request was posted again";
     }
-    EXPECT_TRUE(waitUntil([&] {
-        return std::ranges::count_if(api.exchanges(), [](const CHttpExchange& exchange) {
-                   return exchange.connection && exchange.connection->state() == QAbstractSocket::ConnectedState;
-               }) == 1;
-    }));
-
-    api.exchanges().back().answer(R"({"msgID":1})");
-    EXPECT_THAT(client.take(2), ElementsAre(hasID(1), CMessage{Reply::MSG_PONG, MSG_TYPE_JSON,
-                                                               R"({"result":null,"errorMessage":"","errorID":0})"}));
-    const CHttpExchange& next = nextExchange();
-    EXPECT_TRUE(next.target.startsWith("/vesk/gameSnapshot/3.json"));
-    next.answer(R"({"msgID":3})");
-    EXPECT_THAT(client.take(), ElementsAre(hasID(3)));
+    EXPECT_EQ(log.lines().filter("MSG[").join(""), "MSG[10019] Nothing heard for 30 s");
 }
 
 TEST_F(WebClient, FollowsARedirectOnlyWithinTheApisAddress)
