@@ -14,6 +14,9 @@ GAME_PACKAGES=(
 # For driving the real program in a window, and listening to it.
 WINDOW_PACKAGES=(xvfb xdotool openbox wmctrl imagemagick sqlite3 pulseaudio pulseaudio-utils)
 
+# A sound server of their own, through which the tests play music to nowhere.
+TEST_PACKAGES=(pulseaudio)
+
 LINT_PACKAGES=(clang-format)
 
 # A clang before 16 cannot compile the ranges of libstdc++, nor its clang-tidy read them.

@@ -1,24 +1,33 @@
 #pragma once
 
+#include <QMutex>
 #include <QStringList>
 
 namespace vesk {
 
-/// Collects the debug log, in place of printing it, for as long as it lives. For tests on one thread.
+/// Collects the debug log, in place of printing it, for as long as it lives, from whichever thread writes it.
 class CLogCapture {
 public:
     CLogCapture() { _lines.clear(); }
     ~CLogCapture() { qInstallMessageHandler(_replaced); }
     Q_DISABLE_COPY_MOVE(CLogCapture)
 
-    const QStringList& lines() const { return _lines; }
-    bool contains(const QString& text) const { return !_lines.filter(text).isEmpty(); }
+    QStringList lines() const
+    {
+        const QMutexLocker locker(&_lock);
+        return _lines;
+    }
+
+    bool contains(const QString& text) const { return !lines().filter(text).isEmpty(); }
 
 private:
+    static inline QMutex _lock;
     static inline QStringList _lines;
 
-    QtMessageHandler _replaced =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { _lines.append(line); });
+    QtMessageHandler _replaced = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+        const QMutexLocker locker(&_lock);
+        _lines.append(line);
+    });
 };
 
 } // namespace vesk

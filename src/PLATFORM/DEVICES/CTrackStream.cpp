@@ -13,8 +13,15 @@ CTrackStream::CTrackStream(QString path, bool loop)
     , _ring(AHEAD_BYTES + MARGIN_BYTES)
 {}
 
-// Out of line, for the decoder's complete type.
-CTrackStream::~CTrackStream() = default;
+CTrackStream::~CTrackStream()
+{
+    // The decoder's own threads report each buffer to it by name; stopping it ends them, where merely deleting it
+    // leaves them to report to what is left of it.
+    if (_decoder) {
+        _decoder->disconnect(this);
+        _decoder->stop();
+    }
+}
 
 QAudioFormat CTrackStream::format()
 {

@@ -1,0 +1,38 @@
+#include "PLATFORM/DEVICES/CTrackChannel.h"
+
+#include "PLATFORM/CResources.h"
+#include "support/CLogCapture.h"
+#include "support/CSoundServer.h"
+#include "support/TestProcess.h"
+#include "support/Testing.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMediaDevices>
+
+namespace vesk {
+namespace {
+
+TEST(TrackChannel, ComesAndGoesInQuickTurnsWithNoWordAndNoCrash)
+{
+    const CSoundServer server;
+    const CLogCapture log;
+    if (server.running()) {
+        ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull()) << "the test's own sound server is heard";
+    }
+    // Each is dropped at some other moment of its start: before its decoder runs, while the first seconds are being
+    // decoded, as the device opens and while it plays. Some loop and some cannot be decoded.
+    for (int round = 0; round < 300; ++round) {
+        const QString track = CResources::path(round % 5 == 4 ? "RImageLogoA_EN" : "RMusicBg_0");
+        CTrackChannel channel(track, round % 2 == 1, 0.3);
+        const QDeadlineTimer dropped(std::chrono::milliseconds(round % 10 * 15));
+        EXPECT_TRUE(waitUntil([&] { return dropped.hasExpired(); }));
+        channel.setVolume(round % 3 / 2.0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vesk
