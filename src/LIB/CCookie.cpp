@@ -10,10 +10,17 @@ namespace vesk {
 CCookie::CCookie(const QString& dataFolder)
     : _path(QDir(dataFolder).filePath(COOKIE_NAME))
 {
-    const std::optional<QByteArray> text = readPrivateFile(_path);
-    if (!text)
+    const CBoundedRead text = readPrivateFile(_path, MAX_BYTES);
+    if (text.tooLarge) {
+        debugLog(QString("SETTINGS ERROR: %1 holds more than %2 bytes, so it is not read and every setting takes its "
+                         "default")
+                     .arg(_path)
+                     .arg(MAX_BYTES));
         return;
-    if (std::optional<CJsonObject> stored = CJsonObject::parse(QString::fromUtf8(*text)))
+    }
+    if (!text.bytes)
+        return;
+    if (std::optional<CJsonObject> stored = CJsonObject::parse(QString::fromUtf8(*text.bytes)))
         _cookie = std::move(*stored);
     else
         debugLog("SETTINGS ERROR: " + _path + " is damaged, so every setting takes its default");

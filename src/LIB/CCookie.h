@@ -5,10 +5,12 @@
 namespace vesk {
 
 /// One application's settings store: a JSON object in its data folder. A missing or damaged file reads as empty, and
-/// one that is no regular file is never opened but replaced.
+/// one that is no regular file, or larger than any store of settings can grow, is never read but replaced.
 class CCookie {
 public:
     static constexpr const char* COOKIE_NAME = "cookies";
+    /// Hundreds of times what the settings take, which leaves room for any web address that a server would take.
+    static constexpr qint64 MAX_BYTES = 64 * 1024;
 
     explicit CCookie(const QString& dataFolder);
     ~CCookie() { flush(); }

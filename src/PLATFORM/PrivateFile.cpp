@@ -31,6 +31,31 @@ std::nullopt_t refuse(const QString& path)
     return std::nullopt;
 }
 
+CBoundedRead readRegular(const QString& path, std::optional<qint64> limit)
+{
+    if (!isRegularOrMissing(path))
+        return {refuse(path)};
+    // Whatever takes the file's place after the look above is refused by the kernel (a link) or by fstat: a FIFO that
+    // is opened without blocking is only looked at.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return {errno == ELOOP ? refuse(path) : std::nullopt};
+    const auto closing = qScopeGuard([handle] { ::close(handle); });
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return {refuse(path)};
+    if (limit && status.st_size > *limit)
+        return {std::nullopt, true};
+    QFile file;
+    if (!file.open(handle, QFile::ReadOnly, QFile::DontCloseHandle))
+        return {};
+    // A byte past the bound shows a file that has grown since it was looked at.
+    QByteArray bytes = limit ? file.read(*limit + 1) : file.readAll();
+    if (limit && bytes.size() > *limit)
+        return {std::nullopt, true};
+    return {std::move(bytes)};
+}
+
 } // namespace
 
 bool isRegularOrMissing(const QString& path)
@@ -41,21 +66,12 @@ bool isRegularOrMissing(const QString& path)
 
 std::optional<QByteArray> readPrivateFile(const QString& path)
 {
-    if (!isRegularOrMissing(path))
-        return refuse(path);
-    // Whatever takes the file's place after the look above is refused by the kernel (a link) or by fstat: a FIFO that
-    // is opened without blocking is only looked at.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return errno == ELOOP ? refuse(path) : std::nullopt;
-    const auto closing = qScopeGuard([handle] { ::close(handle); });
-    struct stat status {};
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
-        return refuse(path);
-    QFile file;
-    if (!file.open(handle, QFile::ReadOnly, QFile::DontCloseHandle))
-        return std::nullopt;
-    return file.readAll();
+    return readRegular(path, std::nullopt).bytes;
+}
+
+CBoundedRead readPrivateFile(const QString& path, qint64 limit)
+{
+    return readRegular(path, limit);
 }
 
 std::optional<QString> writePrivateFile(const QString& path, QByteArrayView bytes)

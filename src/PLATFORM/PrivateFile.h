@@ -17,6 +17,15 @@ bool isRegularOrMissing(const QString& path);
 /// and taken as missing.
 std::optional<QByteArray> readPrivateFile(const QString& path);
 
+/// What a read with a bound on the size found. A file past the bound is left unread.
+struct CBoundedRead {
+    std::optional<QByteArray> bytes;
+    bool tooLarge = false;
+};
+
+/// As the plain read, but a file of more than `limit` bytes is not read at all.
+CBoundedRead readPrivateFile(const QString& path, qint64 limit);
+
 /// Replaces the file in one step by a regular file that its owner alone may read. What stands in its place and is no
 /// regular file, a link above all, is removed rather than written through. Gives the reason when it fails.
 std::optional<QString> writePrivateFile(const QString& path, QByteArrayView bytes);

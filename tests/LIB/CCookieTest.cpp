@@ -1,5 +1,6 @@
 #include "LIB/CCookie.h"
 
+#include "PLATFORM/PrivateFile.h"
 #include "support/CLogCapture.h"
 #include "support/Testing.h"
 
@@ -24,17 +25,41 @@ TEST(Cookie, ValuesReachTheDiskWithAFlushOrAtTheEnd)
     EXPECT_EQ(onDisk(), R"({"shirt":3,"hid":"ключ"})");
 }
 
-TEST(Cookie, ADamagedFileReadsAsEmptyAndIsLogged)
+/// Settings in their usual form, padded to so many bytes.
+QByteArray storedSettings(qint64 size)
 {
-    const CLogCapture log;
+    const QByteArray head = R"({"shirt":3,"pad":")";
+    return head + QByteArray(size - head.size() - 2, 'x') + R"("})";
+}
+
+TEST(Cookie, ADamagedOrOversizedFileReadsAsEmptyIsLoggedAndIsReplacedByTheNextFlush)
+{
+    const struct {
+        QByteArray stored;
+        QString logged;
+    } cases[] = {
+        {R"({"shirt":3,"mu)", " is damaged, so every setting takes its default"},
+        {storedSettings(CCookie::MAX_BYTES + 1),
+         " holds more than 65536 bytes, so it is not read and every setting takes its default"},
+    };
+    for (const auto& [stored, logged] : cases) {
+        const CLogCapture log;
+        const QTemporaryDir folder;
+        QFile file(folder.filePath("cookies"));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(stored);
+        file.close();
+        {
+            CCookie store(folder.path());
+            EXPECT_EQ(store.cookie().toText(), "{}");
+            EXPECT_THAT(log.lines(), testing::ElementsAre("SETTINGS ERROR: " + file.fileName() + logged));
+            store.set("mute", true);
+        }
+        EXPECT_EQ(CCookie(folder.path()).cookie().toText(), R"({"mute":true})");
+    }
     const QTemporaryDir folder;
-    QFile file(folder.filePath("cookies"));
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(R"({"shirt":3,"mu)");
-    file.close();
-    EXPECT_EQ(CCookie(folder.path()).cookie().toText(), "{}");
-    EXPECT_THAT(log.lines(), testing::ElementsAre("SETTINGS ERROR: " + file.fileName() +
-                                                  " is damaged, so every setting takes its default"));
+    ASSERT_FALSE(writePrivateFile(folder.filePath("cookies"), storedSettings(CCookie::MAX_BYTES)));
+    EXPECT_EQ(CCookie(folder.path()).cookie().integer("shirt"), 3) << "a file at the bound is read";
 }
 
 TEST(Cookie, AFailedWriteIsLoggedAndTriedAgain)
