@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,13 @@ class CLanguageReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override { LANG::load("en"); }
 };
 
+// Each name that is not installed matches nothing: newer GStreamer has the two video converters in one plugin.
+constexpr const char* GSTREAMER_PLUGINS =
+    "coreelements,typefindfunctions,"                            // core
+    "playback,app,audioconvert,audioresample,volume,ogg,vorbis," // music
+    "pulseaudio,video4linux2,"                                   // devices
+    "videotestsrc,videoconvertscale,videoconvert,videoscale";    // a camera's picture
+
 } // namespace
 
 void isolateProcess()
@@ -30,13 +38,17 @@ void isolateProcess()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("no_proxy", "127.0.0.1,localhost");
-    // The media back end sees the GStreamer plugins that the game installs and no others, so that what else a desktop
-    // has installed cannot change a test: the Vulkan plugin, for one, loses the text of its error when the machine
-    // has no Vulkan driver, and the camera's device list starts it. The shorter list goes into a plugin registry of
-    // its own, so that it neither replaces the one that the user's programs share nor is built anew by every test.
-    qputenv("GST_PLUGIN_LOADING_WHITELIST", "gstreamer:gst-plugins-base:gst-plugins-good");
+    // The media back end loads the GStreamer plugins that the tests need and no others, so that what else a desktop
+    // has installed cannot change a test. They are named one by one: the packages that the game needs ship others
+    // too, such as the GL plugin, which registers so many names that GLib leaves its first table of them behind. The
+    // shorter list goes into a plugin registry of its own, so that it neither replaces the one that the user's
+    // programs share nor is built anew by every test.
+    const QByteArray plugins = GSTREAMER_PLUGINS;
+    qputenv("GST_PLUGIN_LOADING_WHITELIST", plugins);
+    const QString registry = "gstreamer-1.0/vesk-tests-" +
+                             QCryptographicHash::hash(plugins, QCryptographicHash::Md5).toHex().left(8) + ".bin";
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    qputenv("GST_REGISTRY", QDir(cache).filePath("gstreamer-1.0/vesk-tests-registry.bin").toLocal8Bit());
+    qputenv("GST_REGISTRY", QDir(cache).filePath(registry).toLocal8Bit());
 }
 
 int runTests(int argc, char** argv)

@@ -22,9 +22,9 @@ TEST(TrackChannel, ComesAndGoesInQuickTurnsWithNoWordAndNoCrash)
         ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull()) << "the test's own sound server is heard";
     }
     // Each is dropped at some other moment of its start: before its decoder runs, while the first seconds are being
-    // decoded, as the device opens and while it plays. Some loop and some cannot be decoded.
+    // decoded, as the device opens and while it plays. Some loop and some are missing.
     for (int round = 0; round < 300; ++round) {
-        const QString track = CResources::path(round % 5 == 4 ? "RImageLogoA_EN" : "RMusicBg_0");
+        const QString track = round % 5 == 4 ? ":/vesk/missing.ogg" : CResources::path("RMusicBg_0");
         CTrackChannel channel(track, round % 2 == 1, 0.3);
         const QDeadlineTimer dropped(std::chrono::milliseconds(round % 10 * 15));
         EXPECT_TRUE(waitUntil([&] { return dropped.hasExpired(); }));
