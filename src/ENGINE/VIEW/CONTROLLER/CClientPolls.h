@@ -2,6 +2,8 @@
 
 #include "ENGINE/MODEL/CGameTimer.h"
 
+#include <array>
+
 namespace vesk {
 
 /// A question that the client repeats. It is not asked again while it is unanswered, nor while it is held.
@@ -18,10 +20,10 @@ public:
         });
     }
 
-    /// Starts it without waiting for the answer to an earlier question.
+    /// Starts it without waiting for the answer to an earlier question, nor for being let go.
     void restart()
     {
-        busy = false;
+        held = busy = false;
         start();
     }
 
@@ -47,12 +49,22 @@ struct CClientPolls {
             poll->busy = false;
     }
 
+    /// The games' polls ask nothing more of games that the user has left, until they are started again.
+    void hold()
+    {
+        for (CPoll* poll : games())
+            poll->held = true;
+    }
+
     /// Lets the polls of games, the only ones that are ever held, ask again.
     void release()
     {
-        for (CPoll* poll : {&newGame, &snapshot, &availableGames})
+        for (CPoll* poll : games())
             poll->held = poll->busy = false;
     }
+
+private:
+    std::array<CPoll*, 3> games() { return {&newGame, &snapshot, &availableGames}; }
 };
 
 } // namespace vesk

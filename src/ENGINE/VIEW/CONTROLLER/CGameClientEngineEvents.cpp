@@ -167,6 +167,9 @@ void CGameClientEngine::onDialogExitChangeEvent()
 
 void CGameClientEngine::goHome()
 {
+    // Until the welcome screen is ready, which stops them, the polls of the game left would ask again as soon as the
+    // clean-up has freed them.
+    _client.polls.hold();
     _lobby.leaveShownGame();
     _client.flow.current()->stack().clear();
     _lobby.stopWaiting();

@@ -81,8 +81,10 @@ void CPlayControl::onGameSnapshot(const QString& result)
 void CPlayControl::openRating()
 {
     _requests.ratingList();
-    _polls.rating.restart();
     _view.open(_view.screens.rating);
+    // The poll goes with its screen, which does not come while the error box is shown.
+    if (_view.flow.destination() == _view.screens.rating)
+        _polls.rating.restart();
 }
 
 void CPlayControl::onRatingList(const std::optional<QString>& result)

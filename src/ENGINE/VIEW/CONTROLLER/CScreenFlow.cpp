@@ -18,13 +18,17 @@ void CScreenFlow::doChangeGameScreen(CGameScreenObject* screen)
     if (!screen || _errorBox.visible())
         return;
     if (_phase == Phase::FADE_IN) {
+        // A request waits for the fade-in to end; one that waited and is now never made sleeps.
+        if (_next != _curr && _next != screen)
+            _next->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
         _next = screen;
-    } else if (screen != _curr) {
-        fadeOutFor(screen);
-    } else if (_phase == Phase::FADE_OUT) {
-        // Turning back counts as coming from the screen given up, so a back step that was begun can be made again.
-        _prev = std::exchange(_next, _curr);
-        _phase = Phase::FADE_IN;
+    } else if (_phase == Phase::STILL) {
+        if (screen != _curr)
+            fadeOutFor(screen);
+    } else if (screen != _next) {
+        giveUp(screen);
+        if (screen == _curr)
+            _phase = Phase::FADE_IN;
     }
     askForNextFrame();
 }
@@ -61,6 +65,16 @@ void CScreenFlow::fadeOutFor(CGameScreenObject* screen)
     _phase = Phase::FADE_OUT;
     if (_curr)
         _curr->setEnabled(false);
+}
+
+// Turning back to the current screen counts as coming from the one given up, so a back step that was begun can be
+// made again.
+void CScreenFlow::giveUp(CGameScreenObject* screen)
+{
+    CGameScreenObject* const given = std::exchange(_next, screen);
+    if (screen == _curr)
+        _prev = given;
+    given->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
 }
 
 void CScreenFlow::swap()

@@ -5,7 +5,8 @@
 namespace vesk {
 
 /// Shows one screen at a time: fades it out, tells it that it sleeps, fades the next one in and tells that one that
-/// it is ready. Whenever a request comes, no screen is left half faded or disabled.
+/// it is ready. Whenever a request comes, no screen is left half faded or disabled, and a screen that was asked for
+/// and given up before it came in is told that it sleeps too, so that nothing of it goes on.
 class CScreenFlow {
 public:
     /// No change is accepted while `errorBox` is shown.
@@ -19,6 +20,9 @@ public:
 
     /// Whether the screen is shown but already on its way out.
     bool leaves(const CGameScreenObject* screen) const { return _curr == screen && changing() && _next != screen; }
+
+    /// The screen that is coming, or the current one when none is.
+    CGameScreenObject* destination() const { return _phase == Phase::STILL ? _curr : _next; }
 
     /// The screen from which the current one was reached.
     CGameScreenObject* previous() const { return _prev; }
@@ -38,6 +42,8 @@ private:
     enum class Phase { STILL, FADE_OUT, FADE_IN };
 
     void fadeOutFor(CGameScreenObject* screen);
+    /// The screen that was coming gives way to `screen`.
+    void giveUp(CGameScreenObject* screen);
     void swap();
     void finish();
     /// While a change runs, every frame asks for the next.
