@@ -79,5 +79,16 @@ TEST_F(Fades, HomeAsksNothingMoreOfTheGameLeftWhileTheWelcomeScreenComes)
     EXPECT_THAT(requests, Contains(MSG_LEAVE_GAME));
 }
 
+TEST_F(Fades, PreferencesOpenedWhileAGameComesInLeadBackToTheGame)
+{
+    app.createGame();
+    app.acceptCandidates(1);
+    ASSERT_NO_FATAL_FAILURE(pressThenChoose("RImageButtonGameA", ID_MENUITEM_PREFERENCE));
+    ASSERT_EQ(app.screenName(), "GAME_SCREEN_PREFERENCE");
+    app.press("RImageButtonOk");
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_GAME");
+    playUntil(world, {&app}, [&] { return CSimulatedPlayer(app).finished(); });
+}
+
 } // namespace
 } // namespace vesk

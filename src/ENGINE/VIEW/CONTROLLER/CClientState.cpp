@@ -10,7 +10,7 @@ CClientState::CClientState(CStage& stage, CCookie& cookie, const QString& dataFo
     , container(stage.root().add())
     , screens(*container, avatars, costs)
     , overlays(*container)
-    , flow(*overlays.messageErrorBox)
+    , flow(*overlays.messageErrorBox, [this](const CGameScreenObject* screen) { return screens.isDetour(screen); })
     , auth(postServerMessage, *overlays.preloader, cookie)
     , requests(postServerMessage, auth.data(), game, polls)
 {}

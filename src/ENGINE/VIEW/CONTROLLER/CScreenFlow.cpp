@@ -23,8 +23,10 @@ void CScreenFlow::doChangeGameScreen(CGameScreenObject* screen)
             _next->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
         _next = screen;
     } else if (_phase == Phase::STILL) {
-        if (screen != _curr)
+        if (screen != _curr) {
+            _prev = _curr;
             fadeOutFor(screen);
+        }
     } else if (screen != _next) {
         giveUp(screen);
         if (screen == _curr)
@@ -67,22 +69,22 @@ void CScreenFlow::fadeOutFor(CGameScreenObject* screen)
         _curr->setEnabled(false);
 }
 
-// Turning back to the current screen counts as coming from the one given up, so a back step that was begun can be
-// made again.
+// The screen given up may already be where the user is, as a game that has started, so the way back leads to it,
+// unless it is a detour, whose own way back would have been the one taken. Turning back to the current screen counts
+// as coming from the screen given up, so that a back step that was begun can be made again.
 void CScreenFlow::giveUp(CGameScreenObject* screen)
 {
     CGameScreenObject* const given = std::exchange(_next, screen);
-    if (screen == _curr)
+    if (screen == _curr || !_isDetour(given))
         _prev = given;
     given->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
 }
 
 void CScreenFlow::swap()
 {
-    _prev = _curr;
-    if (_prev) {
-        _prev->hide();
-        _prev->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
+    if (_curr) {
+        _curr->hide();
+        _curr->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_SLEEP);
     }
     _curr = _next;
     _phase = Phase::FADE_IN;
@@ -94,10 +96,12 @@ void CScreenFlow::finish()
 {
     _phase = Phase::STILL;
     _curr->setEventID(CGameEngineEvent::EVENT_GAME_SCREEN_READY);
-    if (_next == _curr)
+    if (_next == _curr) {
         _curr->setEnabled(true);
-    else
+    } else {
+        _prev = _curr;
         fadeOutFor(_next);
+    }
 }
 
 } // namespace vesk

@@ -2,6 +2,8 @@
 
 #include "ENGINE/VIEW/CGameScreenObject.h"
 
+#include <functional>
+
 namespace vesk {
 
 /// Shows one screen at a time: fades it out, tells it that it sleeps, fades the next one in and tells that one that
@@ -9,9 +11,13 @@ namespace vesk {
 /// and given up before it came in is told that it sleeps too, so that nothing of it goes on.
 class CScreenFlow {
 public:
-    /// No change is accepted while `errorBox` is shown.
-    explicit CScreenFlow(const CNode& errorBox)
+    /// Whether a screen only leads back to wherever the user came from.
+    using IsDetour = std::function<bool(const CGameScreenObject*)>;
+
+    /// No change is accepted while `errorBox` is shown. A detour given up before it came in is no place to go back to.
+    CScreenFlow(const CNode& errorBox, IsDetour isDetour)
         : _errorBox(errorBox)
+        , _isDetour(std::move(isDetour))
     {}
 
     /// The screen that is shown, also while it fades in or out; null before the first frame.
@@ -24,7 +30,8 @@ public:
     /// The screen that is coming, or the current one when none is.
     CGameScreenObject* destination() const { return _phase == Phase::STILL ? _curr : _next; }
 
-    /// The screen from which the current one was reached.
+    /// The screen from which the current one was asked for: the one that was then coming, even if it never came in,
+    /// as it is where the user stood by then.
     CGameScreenObject* previous() const { return _prev; }
 
     bool changing() const { return _phase != Phase::STILL; }
@@ -50,6 +57,7 @@ private:
     void askForNextFrame() const;
 
     const CNode& _errorBox;
+    const IsDetour _isDetour;
     CGameScreenObject* _curr = nullptr;
     CGameScreenObject* _prev = nullptr;
     CGameScreenObject* _next = nullptr;

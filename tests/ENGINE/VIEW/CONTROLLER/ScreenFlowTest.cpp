@@ -26,7 +26,8 @@ protected:
 
     std::array<CGameScreenObject, 3> screens;
     CNode errorBox;
-    CScreenFlow flow{errorBox};
+    /// The last screen leads back to wherever the user came from.
+    CScreenFlow flow{errorBox, [this](const CGameScreenObject* screen) { return screen == &screens[2]; }};
 };
 
 TEST_F(ScreenFlow, FadesOutSwapsAndFadesInOverFiftyTwoFrames)
@@ -61,6 +62,21 @@ TEST_F(ScreenFlow, WheneverASecondRequestComesItsScreenEndsUpWholeAndEnabled)
             ASSERT_TRUE(flow.shows(&wanted) && wanted.enabled() && wanted.opacity() == 1) << delay;
             ASSERT_EQ(std::ranges::count_if(screens, &CNode::visible), 1) << delay;
         }
+    }
+}
+
+TEST_F(ScreenFlow, AScreenGivenUpBeforeItCameInIsWhereTheNextComesFromUnlessItIsADetour)
+{
+    for (const auto& [givenUp, wanted, from] : {std::tuple{1, 2, 1}, {2, 1, 0}}) {
+        flow.doChangeGameScreen(&screens[0]);
+        step(2 * 52);
+        CReports reports(&screens[givenUp]);
+        flow.doChangeGameScreen(&screens[givenUp]);
+        step(10);
+        flow.doChangeGameScreen(&screens[wanted]);
+        step(52);
+        EXPECT_THAT(reports.take(), ElementsAre(EVENT_GAME_SCREEN_SLEEP)) << givenUp;
+        EXPECT_EQ(flow.previous(), &screens[from]) << givenUp;
     }
 }
 
