@@ -8,7 +8,8 @@
 
 namespace vesk {
 
-CChatControl::CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests, CAuth& auth)
+CChatControl::CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests,
+                           const CAuth& auth)
     : _overlays(overlays)
     , _poll(poll)
     , _requests(requests)

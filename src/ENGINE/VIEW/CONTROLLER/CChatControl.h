@@ -13,7 +13,7 @@ struct CClientOverlays;
 class CChatControl : public QObject {
 public:
     /// `poll` asks for the chat's lines.
-    CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests, CAuth& auth);
+    CChatControl(const CClientOverlays& overlays, CPoll& poll, const CClientRequests& requests, const CAuth& auth);
 
     void open();
     void onChatMessages(const QString& result);

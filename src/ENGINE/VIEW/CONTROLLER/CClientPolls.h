@@ -34,37 +34,43 @@ Q_SIGNALS:
     void due();
 };
 
-/// The server never pushes, so these are how the client learns what the other players do.
-struct CClientPolls {
+/// The polls of the game that the user creates, joins or plays: the lobby starts them, and they are the only polls
+/// that are ever held.
+struct CGamePolls {
     CPoll newGame;
     CPoll snapshot;
-    CPoll rating{std::chrono::seconds(5)};
     CPoll availableGames;
+
+    /// They ask nothing more of games that the user has left, until they are started again.
+    void hold()
+    {
+        for (CPoll* poll : all())
+            poll->held = true;
+    }
+
+    /// Lets them ask again.
+    void release()
+    {
+        for (CPoll* poll : all())
+            poll->held = poll->busy = false;
+    }
+
+    std::array<CPoll*, 3> all() { return {&newGame, &snapshot, &availableGames}; }
+};
+
+/// The server never pushes, so these are how the client learns what the other players do.
+struct CClientPolls {
+    CGamePolls games;
+    CPoll rating{std::chrono::seconds(5)};
     CPoll chat;
 
     /// For when requests have failed or were dropped, and their answers will never come.
     void free()
     {
-        for (CPoll* poll : {&newGame, &snapshot, &rating, &availableGames, &chat})
+        for (CPoll* poll : games.all())
             poll->busy = false;
+        rating.busy = chat.busy = false;
     }
-
-    /// The games' polls ask nothing more of games that the user has left, until they are started again.
-    void hold()
-    {
-        for (CPoll* poll : games())
-            poll->held = true;
-    }
-
-    /// Lets the polls of games, the only ones that are ever held, ask again.
-    void release()
-    {
-        for (CPoll* poll : games())
-            poll->held = poll->busy = false;
-    }
-
-private:
-    std::array<CPoll*, 3> games() { return {&newGame, &snapshot, &availableGames}; }
 };
 
 } // namespace vesk

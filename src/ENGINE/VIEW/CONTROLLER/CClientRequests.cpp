@@ -174,7 +174,7 @@ CJsonObject::Member CClientRequests::openGame() const
 
 CJsonObject::Member CClientRequests::chatRoom() const
 {
-    return {"gameID", _polls.snapshot.running() ? _game.gameID() : 0};
+    return {"gameID", _polls.games.snapshot.running() ? _game.gameID() : 0};
 }
 
 void CClientRequests::triggerReset() const

@@ -4,7 +4,7 @@ namespace vesk {
 
 void CClientView::goBack() const
 {
-    if (QStringList& stack = flow.current()->stack(); !stack.isEmpty())
+    if (QStringList& stack = current().stack(); !stack.isEmpty())
         open(screens.findObjectByName(stack.takeLast()));
 }
 

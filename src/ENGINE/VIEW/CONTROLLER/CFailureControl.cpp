@@ -34,12 +34,12 @@ void CFailureControl::onServerUnavailable()
     _polls.free();
     if (signingIn() || _view.shows(_view.screens.createGame))
         abandon(EVENT_SERVER_UNAVAILABLE);
-    else if (_polls.snapshot.running() && _view.shows(_view.screens.game))
-        onPollFailed(_polls.snapshot, true);
-    else if (_polls.availableGames.running() && _view.shows(_view.screens.joinToGame))
-        onPollFailed(_polls.availableGames, _view.screens.joinToGame->currentGameID() != 0);
-    else if (_polls.newGame.running() && _view.shows(_view.screens.recruit))
-        onPollFailed(_polls.newGame, true);
+    else if (_polls.games.snapshot.running() && _view.shows(_view.screens.game))
+        onPollFailed(_polls.games.snapshot, true);
+    else if (_polls.games.availableGames.running() && _view.shows(_view.screens.joinToGame))
+        onPollFailed(_polls.games.availableGames, _view.screens.joinToGame->currentGameID() != 0);
+    else if (_polls.games.newGame.running() && _view.shows(_view.screens.recruit))
+        onPollFailed(_polls.games.newGame, true);
     else if (_lobby.waiting())
         _lobby.fail();
 }
@@ -71,9 +71,9 @@ void CFailureControl::onMessageErrorBoxChangeEvent()
     CMessageErrorBox& box = *_view.overlays.messageErrorBox;
     box.hide();
     // Whatever the box says by now: a later message may have taken the place of the one that held a poll.
-    _polls.release();
+    _polls.games.release();
     if (box.eventID() == EVENT_SERVER_UNAVAILABLE) {
-        _view.flow.enableCurrent();
+        _view.enableCurrent();
         _quiet.stop();
         _quiet.start();
     }

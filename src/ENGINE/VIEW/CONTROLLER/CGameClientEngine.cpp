@@ -22,8 +22,9 @@ CGameClientEngine::CGameClientEngine(CStage& stage, CCookie& cookie, const QStri
     , _connection(_client.view, _client.settings, _client.auth, _client.requests, _client.costs, _client.avatars,
                   _client.dataFolder)
     , _account(_client.view, _client.auth, _client.polls, _client.requests)
-    , _lobby(_client.view, _client.auth, _client.polls, _client.requests, _client.game, _client.stage)
-    , _play(_client.view, _client.auth, _client.polls, _client.requests, _client.game)
+    , _lobby(_client.view, _client.auth, _client.polls.games, _client.requests, _client.game, _client.stage)
+    , _play(_client.view, _client.auth, _client.polls.games.snapshot, _client.polls.rating, _client.requests,
+            _client.game)
     , _chat(_client.overlays, _client.polls.chat, _client.requests, _client.auth)
     , _failures(_client.view, _client.auth, _client.polls, _client.requests, _lobby)
 {
@@ -85,7 +86,7 @@ void CGameClientEngine::onApplicationExitEvent()
         return;
     }
 
-    const CClientPolls& polls = _client.polls;
+    const CGamePolls& polls = _client.polls.games;
     _client.requests.cleanup();
     if (polls.snapshot.running() || polls.availableGames.running())
         _client.requests.leaveAllGames();

@@ -169,7 +169,7 @@ void CGameClientEngine::goHome()
 {
     // Until the welcome screen is ready, which stops them, the polls of the game left would ask again as soon as the
     // clean-up has freed them.
-    _client.polls.hold();
+    _client.polls.games.hold();
     _lobby.leaveShownGame();
     _client.flow.current()->stack().clear();
     _lobby.stopWaiting();

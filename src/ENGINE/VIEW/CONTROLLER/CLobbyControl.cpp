@@ -21,8 +21,8 @@ std::vector<CGameModel> readGames(const QString& list)
 
 } // namespace
 
-CLobbyControl::CLobbyControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
-                             CGameModel& game, CStage& stage)
+CLobbyControl::CLobbyControl(const CClientView& view, const CAuth& auth, CGamePolls& polls,
+                             const CClientRequests& requests, CGameModel& game, CStage& stage)
     : _view(view)
     , _auth(auth)
     , _polls(polls)
@@ -161,7 +161,7 @@ void CLobbyControl::stopWaiting()
 {
     _waiting = false;
     _view.setPreloader(false);
-    _view.flow.enableCurrent();
+    _view.enableCurrent();
 }
 
 void CLobbyControl::fail()
@@ -173,7 +173,7 @@ void CLobbyControl::fail()
 void CLobbyControl::wait()
 {
     _waiting = true;
-    _view.flow.current()->setEnabled(false);
+    _view.current().setEnabled(false);
     _view.setPreloader(true);
 }
 

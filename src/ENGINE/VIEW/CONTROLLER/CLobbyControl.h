@@ -10,13 +10,13 @@ class CAuth;
 class CClientRequests;
 class CGameModel;
 class CStage;
-struct CClientPolls;
+struct CGamePolls;
 
 /// The three roads to the game screen: creating a game, joining one and continuing a saved one.
 class CLobbyControl : public QObject {
 public:
     /// `game` is the client's own, which the lobby fills; the window on `stage` is named after a game that is joined.
-    CLobbyControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+    CLobbyControl(const CClientView& view, const CAuth& auth, CGamePolls& polls, const CClientRequests& requests,
                   CGameModel& game, CStage& stage);
 
     void openCreateGame();
@@ -55,8 +55,8 @@ private:
     void enterGame(const QString& snapshot);
 
     const CClientView _view;
-    CAuth& _auth;
-    CClientPolls& _polls;
+    const CAuth& _auth;
+    CGamePolls& _polls;
     const CClientRequests& _requests;
     CGameModel& _game;
     CStage& _stage;

@@ -8,16 +8,17 @@
 
 namespace vesk {
 
-CPlayControl::CPlayControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
-                           CGameModel& game)
+CPlayControl::CPlayControl(const CClientView& view, CAuth& auth, CPoll& snapshot, CPoll& rating,
+                           const CClientRequests& requests, CGameModel& game)
     : _view(view)
     , _auth(auth)
-    , _polls(polls)
+    , _snapshot(snapshot)
+    , _rating(rating)
     , _requests(requests)
     , _game(game)
 {
-    connect(&polls.snapshot, &CPoll::due, this, [this] { _requests.gameSnapshot(); });
-    connect(&polls.rating, &CPoll::due, this, [this] { _requests.ratingList(); });
+    connect(&snapshot, &CPoll::due, this, [this] { _requests.gameSnapshot(); });
+    connect(&rating, &CPoll::due, this, [this] { _requests.ratingList(); });
 }
 
 void CPlayControl::onGameEvent(int eventID)
@@ -28,7 +29,7 @@ void CPlayControl::onGameEvent(int eventID)
     // A game that the user is leaving, or has left, asks for nothing more: a card that lands during the fade-out, or
     // a deal that the shuffle still waits for, would otherwise bring the spinner back over the next screen, where no
     // snapshot comes to hide it.
-    if (!_polls.snapshot.running() || _view.flow.leaves(_view.screens.game))
+    if (!_snapshot.running() || _view.flow().leaves(_view.screens.game))
         return;
 
     // The answer to a move is not read: the next snapshot shows its result, and hides the spinner.
@@ -68,11 +69,11 @@ void CPlayControl::onGameEvent(int eventID)
 
 void CPlayControl::onGameSnapshot(const QString& result)
 {
-    _polls.snapshot.busy = false;
+    _snapshot.busy = false;
     _view.setPreloader(false);
     // A game screen on its way out has ended its game: a late snapshot would bring its dialog and sound back.
     const CGameScreenGame* screen = _view.screens.game;
-    if (result.isEmpty() || !_view.shows(screen) || _view.flow.leaves(screen))
+    if (result.isEmpty() || !_view.shows(screen) || _view.flow().leaves(screen))
         return;
     _game.restoreFromJSON(result);
     _view.screens.game->setGame(_game, _auth.data().uid);
@@ -83,13 +84,13 @@ void CPlayControl::openRating()
     _requests.ratingList();
     _view.open(_view.screens.rating);
     // The poll goes with its screen, which does not come while the error box is shown.
-    if (_view.flow.destination() == _view.screens.rating)
-        _polls.rating.restart();
+    if (_view.flow().destination() == _view.screens.rating)
+        _rating.restart();
 }
 
 void CPlayControl::onRatingList(const std::optional<QString>& result)
 {
-    _polls.rating.busy = false;
+    _rating.busy = false;
     if (!result)
         return;
     std::vector<CGameUserEntity> players;
@@ -100,7 +101,7 @@ void CPlayControl::onRatingList(const std::optional<QString>& result)
 
 void CPlayControl::endGame()
 {
-    _polls.snapshot.stop();
+    _snapshot.stop();
     _auth.checkAuth(true);
     openRating();
 }

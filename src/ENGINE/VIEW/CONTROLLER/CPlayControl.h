@@ -9,13 +9,13 @@ namespace vesk {
 class CAuth;
 class CClientRequests;
 class CGameModel;
-struct CClientPolls;
+class CPoll;
 
 /// A running game, from its snapshots and moves to the rating that follows it.
 class CPlayControl : public QObject {
 public:
-    /// `game` is the client's own, which each snapshot renews.
-    CPlayControl(const CClientView& view, CAuth& auth, CClientPolls& polls, const CClientRequests& requests,
+    /// `game` is the client's own, which each snapshot renews; the lobby starts `snapshot`, and this ends it.
+    CPlayControl(const CClientView& view, CAuth& auth, CPoll& snapshot, CPoll& rating, const CClientRequests& requests,
                  CGameModel& game);
 
     /// Sends what the game screen has reported, or ends the game.
@@ -32,7 +32,8 @@ private:
 
     const CClientView _view;
     CAuth& _auth;
-    CClientPolls& _polls;
+    CPoll& _snapshot;
+    CPoll& _rating;
     const CClientRequests& _requests;
     CGameModel& _game;
 };
