@@ -31,7 +31,8 @@ public:
     void parseMessage(CMessage&& message);
     void postMessage(const CMessage& message) override;
 
-    /// Hides the window, leaves the user's games and quits a second later, when the server has heard of it.
+    /// Hides the window, leaves the user's games and quits a second later, when the server has heard of it; before the
+    /// client is ready, it has no games and quits at once.
     void onApplicationExitEvent();
 
 Q_SIGNALS:

@@ -108,7 +108,8 @@ void CGameClientEngine::onScreenReady(CGameScreenObject& screen)
             _client.requests.listSavingGames();
     }
 
-    // Opening the sound system stalls the thread for several frames; after the first fade-in, nothing is moving.
+    // The sound system's first use costs the thread tens of milliseconds, which would break the first fade-in; so the
+    // music waits for the first screen to be ready, and later reports start nothing.
     _client.music.start();
 }
 
