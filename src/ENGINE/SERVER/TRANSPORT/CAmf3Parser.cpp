@@ -74,6 +74,15 @@ bool CAmf3Parser::take(CAmf3Token token, QByteArrayView message)
     return _open.empty();
 }
 
+qint64 CAmf3Parser::tableSize() const
+{
+    const auto sizeOf = [](const auto& table) {
+        return static_cast<qint64>(table.capacity() * sizeof(typename std::decay_t<decltype(table)>::value_type));
+    };
+    return sizeOf(_open) + sizeOf(_strings) + sizeOf(_traits) +
+           static_cast<qint64>(_named.size() * sizeof(decltype(_named)::value_type));
+}
+
 std::optional<CMessage> CAmf3Parser::envelope(QByteArrayView message) const
 {
     if (!_isObject)

@@ -42,6 +42,10 @@ public:
     /// How many more values the innermost container has declared; each takes a byte at least.
     qint64 valuesToCome() const { return _open.empty() ? 0 : _open.back().values; }
 
+    /// The memory that its tables of strings, traits and open containers take. A value of a few bytes on the wire can
+    /// cost more than those here.
+    qint64 tableSize() const;
+
     /// Nothing for a value that is not an object.
     std::optional<CMessage> envelope(QByteArrayView message) const;
 

@@ -6,6 +6,10 @@ namespace {
 
 using enum Amf3Marker;
 
+/// What the parser's tables may take of a message for free, far more than those of any envelope. Beyond it they count
+/// against the bound as much as bytes do, or a message of tiny values would cost several times its size.
+constexpr qint64 FREE_TABLE_SIZE = 1024;
+
 std::optional<quint8> readByte(QByteArrayView bytes, qsizetype& position)
 {
     return position < bytes.size() ? std::optional<quint8>(bytes[position++]) : std::nullopt;
@@ -72,7 +76,7 @@ std::optional<CMessage> CAmf3Reader::next()
 {
     while (const auto token = readToken()) {
         if (!_parser.take(*token, message())) {
-            checkSize(_taken + _parser.valuesToCome());
+            checkSize(_taken + _parser.valuesToCome() + std::max(_parser.tableSize() - FREE_TABLE_SIZE, qint64{0}));
             continue;
         }
         auto envelope = std::exchange(_parser, {}).envelope(message());

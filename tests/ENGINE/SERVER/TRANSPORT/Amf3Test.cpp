@@ -81,8 +81,18 @@ TEST(Amf3, ReadsTheFormsThatOtherEncodersChoose)
     }
 }
 
+/// Members of distinct names, each of which the reader has to keep, as a later name may refer to it.
+QByteArray distinctNames(int count)
+{
+    QByteArray members;
+    for (int index = 0; index < count; ++index)
+        members += wire("05") + QByteArray::number(index + 0x1000, 16).right(2) + wire("01");
+    return members;
+}
+
 TEST(Amf3, RefusesWhatCanNeverBeAMessage)
 {
+    // Each of the last two costs the reader more than twice its bytes, and stays within the bound by its bytes alone.
     const std::pair<const char*, QByteArray> cases[] = {
         {"another protocol", "GET / HTTP/1.1"},
         {"an unknown string", wire("0a 0b 01 00")},
@@ -96,6 +106,9 @@ TEST(Amf3, RefusesWhatCanNeverBeAMessage)
         {"many sealed members, declared", wire("0a ff ff ff f3")},
         {"members without end", wire("0a 0b 01 03'a' 01") + wire("00 01").repeated(500)},
         {"nesting without end", wire("09 03 01").repeated(CAmf3Parser::MAX_NESTING + 1)},
+        {"objects of their own traits without end",
+         wire("0a 0b 01 03'a' 0a 03 01") + wire("00 0a 03 01").repeated(240)},
+        {"names without end", wire("0a 0b 01") + distinctNames(240)},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_THROW(readAll(bytes, 1, 1000), CAmf3Error) << name;
