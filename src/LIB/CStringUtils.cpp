@@ -30,6 +30,19 @@ QStringList CStringUtils::split(const QString& list, QStringView separator)
     return list.isEmpty() ? QStringList() : list.split(separator.toString());
 }
 
+std::vector<QByteArrayView> CStringUtils::firstItems(QByteArrayView list, char separator, std::size_t count)
+{
+    std::vector<QByteArrayView> items;
+    for (qsizetype start = 0; items.size() < count && start <= list.size();) {
+        const qsizetype bar = list.indexOf(separator, start);
+        const qsizetype end = bar < 0 ? list.size() : bar;
+        items.push_back(list.sliced(start, end - start));
+        start = end + 1;
+    }
+    items.resize(count);
+    return items;
+}
+
 QString CStringUtils::replaceFirst(QString text, const QString& before, const QString& after)
 {
     if (const auto position = text.indexOf(before); position >= 0)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace vesk {
 
@@ -22,6 +23,9 @@ public:
 
     /// The items of a list that travels as text. The empty text has none.
     static QStringList split(const QString& list, QStringView separator);
+
+    /// The first `count` items of a list in UTF-8, those that it lacks empty. What lies beyond them is not looked at.
+    static std::vector<QByteArrayView> firstItems(QByteArrayView list, char separator, std::size_t count);
 
     /// Writes each item with `toText` and joins the texts to a list.
     template <typename Items, typename ToText>

@@ -18,7 +18,7 @@ namespace {
 /// What the writer hands over at a time.
 constexpr std::size_t WRITE_PIECE = 16 * 1024;
 
-json::string_view viewOf(const QByteArray& bytes)
+json::string_view viewOf(QByteArrayView bytes)
 {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -82,7 +82,7 @@ std::optional<CJsonObject> CJsonObject::parse(QString text)
     return parseUtf8(utf8);
 }
 
-std::optional<CJsonObject> CJsonObject::parseUtf8(const QByteArray& text)
+std::optional<CJsonObject> CJsonObject::parseUtf8(QByteArrayView text)
 {
     boost::system::error_code error;
     auto value = json::parse(viewOf(text), error);
@@ -147,6 +147,12 @@ std::optional<QString> CJsonObject::findText(Key key) const
 {
     const auto* value = _object.if_contains(key);
     return value && value->is_string() ? std::optional(fromUtf8(value->get_string())) : std::nullopt;
+}
+
+std::optional<QByteArrayView> CJsonObject::findUtf8(Key key) const
+{
+    const auto* value = _object.if_contains(key);
+    return value && value->is_string() ? std::optional(viewOf(json::string_view(value->get_string()))) : std::nullopt;
 }
 
 std::optional<CJsonObject> CJsonObject::findObject(Key key) const

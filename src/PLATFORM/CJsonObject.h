@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <boost/json/value.hpp>
@@ -48,7 +49,7 @@ public:
 
     /// Nothing for a text that is not a JSON object. A text that is handed over is freed before it is parsed.
     static std::optional<CJsonObject> parse(QString text);
-    static std::optional<CJsonObject> parseUtf8(const QByteArray& text);
+    static std::optional<CJsonObject> parseUtf8(QByteArrayView text);
 
     /// The objects in a JSON array; none for any other text.
     static std::vector<CJsonObject> parseList(const QString& text);
@@ -63,6 +64,8 @@ public:
     std::optional<int> findInteger(Key key) const;
     std::optional<double> findReal(Key key) const;
     std::optional<QString> findText(Key key) const;
+    /// A text as it is kept, in UTF-8, for as long as the object lives: a large one is read without a copy.
+    std::optional<QByteArrayView> findUtf8(Key key) const;
     std::optional<CJsonObject> findObject(Key key) const;
     std::optional<CJsonValue> findValue(Key key) const;
 

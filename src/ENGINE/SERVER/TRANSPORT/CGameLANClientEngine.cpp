@@ -1,6 +1,7 @@
 #include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
 
 #include "PLATFORM/Log.h"
+#include "PLATFORM/Memory.h"
 
 #include <QNetworkProxy>
 
@@ -69,7 +70,11 @@ void CGameLANClientEngine::dropConnection()
 {
     _connectTimeout.stop();
     _silence.stop();
+    const bool heldMuch = _data.bufferSize() >= WORTH_GIVING_BACK;
     _data.clear();
+    // Such as the start of a reply beyond the bound, which the C library would keep for the rest of the run.
+    if (heldMuch)
+        giveBackFreeMemory();
     if (QTcpSocket* socket = std::exchange(_socket, nullptr)) {
         socket->disconnect(this);
         socket->abort();

@@ -11,6 +11,12 @@
 
 namespace vesk {
 
+namespace {
+
+constexpr qsizetype MAX_PICTURE_SOURCE = 64 * 1024;
+
+} // namespace
+
 CConnectionControl::CConnectionControl(const CClientView& view, CClientSettings& settings, CAuth& auth,
                                        const CClientRequests& requests, CGameCosts& costs,
                                        CGameAvatarImageFactory& avatars, const QString& dataFolder)
@@ -74,18 +80,19 @@ void CConnectionControl::retryCosts()
     _requests.costGames();
 }
 
-void CConnectionControl::doSetCostGames(const QString& result)
+void CConnectionControl::doSetCostGames(QByteArrayView result)
 {
-    const auto terms = CJsonObject::parse(result);
+    const auto terms = CJsonObject::parseUtf8(result);
     if (!terms) {
         if (_costAfter)
             _view.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
         return;
     }
 
-    const QStringList costs = CStringUtils::split(terms->text("costs"), ITEM_SEPARATOR);
+    const QByteArrayView costs = terms->findUtf8("costs").value_or(QByteArrayView());
+    const auto items = CStringUtils::firstItems(costs, ITEM_SEPARATOR.front().toLatin1(), CGameModel::GAME_TYPE_COUNT);
     for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType)
-        _costs.setCostGame(gameType, wholePart(costs.value(gameType).toDouble()).value_or(0));
+        _costs.setCostGame(gameType, wholePart(items[gameType].toDouble()).value_or(0));
     _costs.setBalanceURL(terms->text("balanceURL"));
     _view.overlays.chat->setTimeRunApp(fromDateText(terms->text("timestamp")));
     _costOk = true;
@@ -94,11 +101,19 @@ void CConnectionControl::doSetCostGames(const QString& result)
 
 void CConnectionControl::doAvatarsNPC(const QString& result)
 {
-    for (const QString& entry : CStringUtils::split(result, LIST_SEPARATOR)) {
-        const QStringList parts = CStringUtils::split(entry, IMAGE_SEPARATOR);
-        if (parts.size() > 1)
-            _avatars.restoreImage(parts[0], parts[1]);
-        _avatars.getImage(parts.value(0));
+    if (result.isEmpty())
+        return;
+    // Each entry is read where it lies, so that neither a list of many nor one long entry is copied whole.
+    for (const QStringView entry : qTokenize(result, LIST_SEPARATOR)) {
+        const auto parts = qTokenize(entry, IMAGE_SEPARATOR);
+        auto part = parts.begin();
+        // No path and no address that a picture is loaded from is that long, and the cache would keep it for good.
+        if (part->size() > MAX_PICTURE_SOURCE)
+            continue;
+        const QString source = part->toString();
+        if (++part != parts.end())
+            _avatars.restoreImage(source, part->toString());
+        _avatars.getImage(source);
     }
 }
 

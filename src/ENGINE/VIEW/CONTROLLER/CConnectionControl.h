@@ -26,7 +26,8 @@ public:
     void retryCosts();
     void forgetRetry() { _costAfter = false; }
 
-    void doSetCostGames(const QString& result);
+    /// `result` in UTF-8, as the reply keeps it. Only the costs of the game types are read of its list, however long.
+    void doSetCostGames(QByteArrayView result);
     void doAvatarsNPC(const QString& result);
 
 private:

@@ -1,6 +1,9 @@
 #include "ENGINE/VIEW/CONTROLLER/CGameClientEngine.h"
 
 #include "ENGINE/VIEW/CONTROLLER/ApplicationTitle.h"
+#include "PLATFORM/Memory.h"
+
+#include <QThreadPool>
 
 namespace vesk {
 
@@ -62,8 +65,14 @@ void CGameClientEngine::parseMessage(CMessage&& message)
     case MSG_SERVER_UNAVAILABLE:
         return _failures.onServerUnavailable();
     default:
-        if (message.isJson())
+        if (message.isJson()) {
+            const bool isLarge = message.msg && message.msg->size() * qsizetype{sizeof(QChar)} >= WORTH_GIVING_BACK;
             onReply(message.msgID, std::move(message.msg).value_or(QString()));
+            // What a large reply took is free again, and the C library would keep it for the rest of the run. Giving
+            // it back takes a while, which the window does not wait for.
+            if (isLarge)
+                QThreadPool::globalInstance()->start(giveBackFreeMemory);
+        }
         if (message.msgID == MSG_PONG)
             setReady(true);
     }
@@ -102,6 +111,9 @@ void CGameClientEngine::onReply(int msgID, QString text)
     auto reply = CJsonObject::parse(std::move(text));
     if (!reply)
         return;
+    // Only a few members of the costs are read, so they are read where the reply keeps them.
+    if (msgID == MSG_COST_GAMES)
+        return _connection.doSetCostGames(reply->findUtf8("result").value_or(QByteArrayView()));
     const std::optional<QString> result = reply->findText("result");
     // Neither the text nor what it parsed to stays beside a large result while that is handled.
     reply.reset();
@@ -114,8 +126,6 @@ void CGameClientEngine::onResult(int msgID, const std::optional<QString>& result
     switch (msgID) {
     case MSG_PONG:
         return _connection.doAvatarsNPC(text);
-    case MSG_COST_GAMES:
-        return _connection.doSetCostGames(text);
     case MSG_CREATED_GAME:
         return _lobby.onCreatedGame(text);
     case MSG_LIST_OWNER_INVITING_GAMES:
