@@ -8,6 +8,13 @@
 
 namespace vesk {
 
+void mapLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 void giveBackFreeMemory()
 {
 #if defined(__GLIBC__)

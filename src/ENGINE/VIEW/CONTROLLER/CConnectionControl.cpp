@@ -9,11 +9,26 @@
 #include "LIB/CStringUtils.h"
 #include "LIB/DateText.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
 
 constexpr qsizetype MAX_PICTURE_SOURCE = 64 * 1024;
+
+QStringView sourceOf(QStringView avatar)
+{
+    const qsizetype end = avatar.indexOf(IMAGE_SEPARATOR);
+    return end < 0 ? avatar : avatar.first(end);
+}
+
+/// The cache does nothing for the empty source. No path and no address that a picture is loaded from is as long as
+/// the bound, and the cache would keep such a source for good.
+bool isUsableSource(QStringView source)
+{
+    return !source.isEmpty() && source.size() <= MAX_PICTURE_SOURCE;
+}
 
 } // namespace
 
@@ -80,35 +95,60 @@ void CConnectionControl::retryCosts()
     _requests.costGames();
 }
 
-void CConnectionControl::doSetCostGames(QByteArrayView result)
+std::optional<CCostTerms> CCostTerms::read(QByteArrayView result)
 {
-    const auto terms = CJsonObject::parseUtf8(result);
+    const auto json = CJsonObject::parseUtf8(result);
+    if (!json)
+        return std::nullopt;
+    CCostTerms terms;
+    const QByteArrayView costs = json->findUtf8("costs").value_or(QByteArrayView());
+    const auto items = CStringUtils::firstItems(costs, ITEM_SEPARATOR.front().toLatin1(), terms.costs.size());
+    std::ranges::transform(items, terms.costs.begin(),
+                           [](QByteArrayView cost) { return wholePart(cost.toDouble()).value_or(0); });
+    terms.balanceURL = json->text("balanceURL");
+    terms.timestamp = json->text("timestamp");
+    return terms;
+}
+
+void CConnectionControl::doSetCostGames(const std::optional<CCostTerms>& terms)
+{
     if (!terms) {
         if (_costAfter)
             _view.showError(CGameEngineEvent::EVENT_SERVER_ERROR);
         return;
     }
 
-    const QByteArrayView costs = terms->findUtf8("costs").value_or(QByteArrayView());
-    const auto items = CStringUtils::firstItems(costs, ITEM_SEPARATOR.front().toLatin1(), CGameModel::GAME_TYPE_COUNT);
     for (int gameType = 0; gameType < CGameModel::GAME_TYPE_COUNT; ++gameType)
-        _costs.setCostGame(gameType, wholePart(items[gameType].toDouble()).value_or(0));
-    _costs.setBalanceURL(terms->text("balanceURL"));
-    _view.overlays.chat->setTimeRunApp(fromDateText(terms->text("timestamp")));
+        _costs.setCostGame(gameType, terms->costs[gameType]);
+    _costs.setBalanceURL(terms->balanceURL);
+    _view.overlays.chat->setTimeRunApp(fromDateText(terms->timestamp));
     _costOk = true;
     _costAfter = false;
 }
 
+QString CConnectionControl::usableAvatars(const QString& result)
+{
+    QString usable;
+    qsizetype entries = 0;
+    qsizetype kept = 0;
+    for (const QStringView entry : qTokenize(result, LIST_SEPARATOR)) {
+        ++entries;
+        if (!isUsableSource(sourceOf(entry)))
+            continue;
+        if (kept++ > 0)
+            usable += LIST_SEPARATOR;
+        usable += entry;
+    }
+    return kept == entries ? result : usable;
+}
+
 void CConnectionControl::doAvatarsNPC(const QString& result)
 {
-    if (result.isEmpty())
-        return;
     // Each entry is read where it lies, so that neither a list of many nor one long entry is copied whole.
     for (const QStringView entry : qTokenize(result, LIST_SEPARATOR)) {
         const auto parts = qTokenize(entry, IMAGE_SEPARATOR);
         auto part = parts.begin();
-        // No path and no address that a picture is loaded from is that long, and the cache would keep it for good.
-        if (part->size() > MAX_PICTURE_SOURCE)
+        if (!isUsableSource(*part))
             continue;
         const QString source = part->toString();
         if (++part != parts.end())

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ENGINE/MODEL/CGameModel.h"
 #include "ENGINE/VIEW/CONTROLLER/CClientView.h"
+
+#include <array>
+#include <optional>
 
 namespace vesk {
 
@@ -9,6 +13,17 @@ class CClientRequests;
 class CClientSettings;
 class CGameAvatarImageFactory;
 class CGameCosts;
+
+/// What the costs reply names. It is read apart from what is done with it, which a large reply is worth.
+struct CCostTerms {
+    std::array<int, CGameModel::GAME_TYPE_COUNT> costs{};
+    QString balanceURL;
+    QString timestamp;
+
+    /// From the reply's result in UTF-8; nothing for a text that is no JSON object. Only the costs of the game types
+    /// are read of its list, however long it is.
+    static std::optional<CCostTerms> read(QByteArrayView result);
+};
 
 /// Which server the client talks to: the network screen's choice, connecting, and the terms that the server names.
 class CConnectionControl {
@@ -26,8 +41,10 @@ public:
     void retryCosts();
     void forgetRetry() { _costAfter = false; }
 
-    /// `result` in UTF-8, as the reply keeps it. Only the costs of the game types are read of its list, however long.
-    void doSetCostGames(QByteArrayView result);
+    void doSetCostGames(const std::optional<CCostTerms>& terms);
+
+    /// The entries of a list of NPC pictures that name a source; the others do nothing. Touches nothing of the client.
+    static QString usableAvatars(const QString& result);
     void doAvatarsNPC(const QString& result);
 
 private:

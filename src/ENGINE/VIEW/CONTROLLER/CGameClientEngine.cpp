@@ -3,8 +3,6 @@
 #include "ENGINE/VIEW/CONTROLLER/ApplicationTitle.h"
 #include "PLATFORM/Memory.h"
 
-#include <QThreadPool>
-
 namespace vesk {
 
 namespace {
@@ -31,6 +29,8 @@ CGameClientEngine::CGameClientEngine(CStage& stage, CCookie& cookie, const QStri
     , _chat(_client.overlays, _client.polls.chat, _client.requests, _client.auth)
     , _failures(_client.view, _client.auth, _client.polls, _client.requests, _lobby)
 {
+    // A large reply is read on a thread of its own, whose heap would keep what the reply took.
+    mapLargeBlocksApart();
     for (CGameScreenObject* screen : _client.screens.objects())
         connect(screen, &CComponent::changed, this, [this, screen] { onGameScreenChangeEvent(*screen); });
     connect(_client.overlays.topMenu, &CComponent::changed, this, &CGameClientEngine::onTopMenuChangeEvent);
@@ -57,6 +57,10 @@ void CGameClientEngine::parseMessage(const CMessage& message)
 
 void CGameClientEngine::parseMessage(CMessage&& message)
 {
+    if (_readingAside) {
+        _waiting.push_back(std::move(message));
+        return;
+    }
     switch (message.msgID) {
     case MSG_AUTH_RESPONSE:
         return _client.auth.parseAuthResponse(message);
@@ -65,16 +69,13 @@ void CGameClientEngine::parseMessage(CMessage&& message)
     case MSG_SERVER_UNAVAILABLE:
         return _failures.onServerUnavailable();
     default:
-        if (message.isJson()) {
-            const bool isLarge = message.msg && message.msg->size() * qsizetype{sizeof(QChar)} >= WORTH_GIVING_BACK;
-            onReply(message.msgID, std::move(message.msg).value_or(QString()));
-            // What a large reply took is free again, and the C library would keep it for the rest of the run. Giving
-            // it back takes a while, which the window does not wait for.
-            if (isLarge)
-                QThreadPool::globalInstance()->start(giveBackFreeMemory);
-        }
-        if (message.msgID == MSG_PONG)
-            setReady(true);
+        if (!message.isJson())
+            return onReply(message.msgID, std::nullopt);
+        QString text = std::move(message.msg).value_or(QString());
+        // Reading one so large would hold the window up for several frames.
+        if (text.size() * qsizetype{sizeof(QChar)} >= WORTH_GIVING_BACK)
+            return readAside(message.msgID, std::move(text));
+        onReply(message.msgID, read(message.msgID, std::move(text)));
     }
 }
 
@@ -106,18 +107,51 @@ void CGameClientEngine::onApplicationExitEvent()
     CTimer::singleShot(EXIT_DELAY, this, [this] { Q_EMIT quit(); });
 }
 
-void CGameClientEngine::onReply(int msgID, QString text)
+std::optional<CGameClientEngine::CRead> CGameClientEngine::read(int msgID, QString text)
 {
     auto reply = CJsonObject::parse(std::move(text));
     if (!reply)
-        return;
-    // Only a few members of the costs are read, so they are read where the reply keeps them.
+        return std::nullopt;
+    // Only a few members of the costs are used, so they are read where the reply keeps them.
     if (msgID == MSG_COST_GAMES)
-        return _connection.doSetCostGames(reply->findUtf8("result").value_or(QByteArrayView()));
-    const std::optional<QString> result = reply->findText("result");
-    // Neither the text nor what it parsed to stays beside a large result while that is handled.
-    reply.reset();
-    onResult(msgID, result);
+        return CRead{CCostTerms::read(reply->findUtf8("result").value_or(QByteArrayView())), std::nullopt};
+    std::optional<QString> result = reply->findText("result");
+    // A large list of pictures is sorted out here, and not where the window waits.
+    if (msgID == MSG_PONG && result)
+        result = CConnectionControl::usableAvatars(*result);
+    return CRead{std::nullopt, std::move(result)};
+}
+
+void CGameClientEngine::readAside(int msgID, QString text)
+{
+    _readingAside = true;
+    _reader.start([this, msgID, text = std::move(text)]() mutable {
+        std::optional<CRead> reply = read(msgID, std::move(text));
+        QMetaObject::invokeMethod(
+            this,
+            [this, msgID, reply = std::move(reply)]() mutable {
+                _readingAside = false;
+                onReply(msgID, std::exchange(reply, std::nullopt));
+                // What the reply took is free again, and the C library would keep it for the rest of the run.
+                QThreadPool::globalInstance()->start(giveBackFreeMemory);
+                while (!_readingAside && !_waiting.empty()) {
+                    CMessage next = std::move(_waiting.front());
+                    _waiting.pop_front();
+                    parseMessage(std::move(next));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CGameClientEngine::onReply(int msgID, const std::optional<CRead>& reply)
+{
+    if (reply && msgID == MSG_COST_GAMES)
+        _connection.doSetCostGames(reply->terms);
+    else if (reply)
+        onResult(msgID, reply->result);
+    if (msgID == MSG_PONG)
+        setReady(true);
 }
 
 void CGameClientEngine::onResult(int msgID, const std::optional<QString>& result)

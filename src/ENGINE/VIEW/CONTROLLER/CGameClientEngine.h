@@ -10,6 +10,10 @@
 #include "ENGINE/VIEW/CONTROLLER/CPlayControl.h"
 #include "ENGINE/VIEW/CONTROLLER/CPreferenceControl.h"
 
+#include <QThreadPool>
+
+#include <deque>
+
 namespace vesk {
 
 /// The client's controller. Screens and overlays only report what has happened, and the server only answers; this
@@ -31,6 +35,9 @@ public:
     void parseMessage(CMessage&& message);
     void postMessage(const CMessage& message) override;
 
+    /// Whether a large reply is being read apart from the window, and the messages after it wait.
+    bool isReadingAside() const { return _readingAside; }
+
     /// Hides the window, leaves the user's games and quits a second later, when the server has heard of it; before the
     /// client is ready, it has no games and quits at once.
     void onApplicationExitEvent();
@@ -40,7 +47,17 @@ Q_SIGNALS:
     void quit();
 
 private:
-    void onReply(int msgID, QString text);
+    /// What the client takes from a reply: the costs' terms, or the result for any other.
+    struct CRead {
+        std::optional<CCostTerms> terms;
+        std::optional<QString> result;
+    };
+
+    /// Nothing for a text that is no JSON object. Touches nothing of the client, so that it can run on another thread.
+    static std::optional<CRead> read(int msgID, QString text);
+    void readAside(int msgID, QString text);
+    /// A pong makes the client ready even if it cannot be read.
+    void onReply(int msgID, const std::optional<CRead>& reply);
     void onResult(int msgID, const std::optional<QString>& result);
     void onGameScreenChangeEvent(CGameScreenObject& screen);
     void onScreenReady(CGameScreenObject& screen);
@@ -61,6 +78,11 @@ private:
     CFailureControl _failures;
     bool _ready = false;
     bool _exiting = false;
+    /// What comes while a large reply is read aside, to be handled after it in the order in which it came.
+    std::deque<CMessage> _waiting;
+    bool _readingAside = false;
+    /// Last, so that it is gone first: it waits for a reply that it is still reading.
+    QThreadPool _reader;
 };
 
 } // namespace vesk

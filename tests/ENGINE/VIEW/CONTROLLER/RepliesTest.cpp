@@ -61,7 +61,7 @@ struct CLargeReplyClient {
     {
         const qint64 before = residentMemory().second;
         half.postServerMessage({CServerMessage::MSG_COST_GAMES, CTypeMessage::MSG_TYPE_STRING, ""});
-        EXPECT_TRUE(waitUntil([&] { return handled; }));
+        EXPECT_TRUE(waitUntil([&] { return handled && !client.isReadingAside(); }));
         const qint64 peak = residentMemory().first;
         QThreadPool::globalInstance()->waitForDone();
         return {before, peak, residentMemory().second};
@@ -106,8 +106,7 @@ TEST(Replies, AReplyCostsAFewTimesItsSizeWhileItIsReadAndNothingAfterwards)
         {"NPC pictures of a long source", CClientMessage::MSG_PONG, QString(2 * MANY, 'a')},
         {"costs of many items", CClientMessage::MSG_COST_GAMES, costs},
     };
-    // What the first client half of the process takes for good, and what the C library keeps after its first large
-    // blocks as it learns their size, is no reply's.
+    // What the first client halves of a process take for good is no reply's.
     for (int round = 0; round < 2; ++round)
         CLargeReplyClient(CClientMessage::MSG_NONE, QString(2 * MANY, 'a')).answer();
     for (const auto& [name, replyID, result] : cases) {
@@ -121,6 +120,25 @@ TEST(Replies, AReplyCostsAFewTimesItsSizeWhileItIsReadAndNothingAfterwards)
         EXPECT_LT(after - start, 4 << 20) << name;
         EXPECT_EQ(half.client.client().costs.getCostGame(3), replyID == CClientMessage::MSG_COST_GAMES ? 9 : 0);
     }
+}
+
+TEST(Replies, WhatComesWhileALargeReplyIsReadIsHandledAfterIt)
+{
+    CMain::commonPreInit();
+    const QTemporaryDir folder;
+    CCookie cookie(folder.path());
+    CStage stage;
+    CGameClientEngine client(stage, cookie, folder.path(), [](int, int, const std::optional<QString>&) {});
+    const auto costsReply = [](const QString& costs) {
+        const CJsonObject terms{{"costs", costs}};
+        return CMessage{CClientMessage::MSG_COST_GAMES, CTypeMessage::MSG_TYPE_JSON,
+                        CJsonObject{{"result", terms.toText()}}.toText()};
+    };
+    client.parseMessage(costsReply(QString("9|").repeated(5'000'000)));
+    client.parseMessage(costsReply("1|2|3|4"));
+    ASSERT_TRUE(waitUntil([&] { return !client.isReadingAside(); }));
+    EXPECT_EQ(client.client().costs.getCostGame(0), 1);
+    EXPECT_EQ(client.client().costs.getCostGame(3), 4);
 }
 
 } // namespace
