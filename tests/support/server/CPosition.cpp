@@ -132,7 +132,7 @@ CServerGameModel CPosition::game(std::vector<CGamePlayer> seats) const
 
     CServerGameModel game;
     game.restore(json.toText(), collectorID);
-    game.setEnabledPlayersCards();
+    CGameSetup::setEnabledPlayersCards(game);
     return game;
 }
 

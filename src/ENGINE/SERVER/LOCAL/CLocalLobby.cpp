@@ -55,7 +55,7 @@ std::optional<QString> CLocalLobby::create(int ownerID, int gameType) const
     if (*balance < getCostGame(gameType))
         throw CRefusal("LANG_LOW_BALANCE");
     CServerGameModel game(gameType);
-    game.shuffle();
+    CGameSetup::shuffle(game);
 
     auto transaction = db().begin();
     db().execute("DELETE FROM games WHERE owner = :owner AND status = :inviting",

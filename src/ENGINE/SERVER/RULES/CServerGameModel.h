@@ -55,7 +55,6 @@ public:
 
     /// A seat after the others. A game that is broken off and resumed gives it back the status that it comes with.
     void seatPlayer(CGamePlayer player);
-    void shuffle() { _pack.shuffle(); }
     /// Shuffles the pack of a game whose seats are taken, for its owner to be dealt the first card.
     void start(int ownerID);
     /// A player leaves. The statuses that this replaces are kept for resume().
@@ -94,15 +93,6 @@ public:
     /// Whether the game has ended with epaulettes.
     bool isShoulderStraps() const;
 
-    // These two leave the hands alone.
-    bool putOnDesktopAttackCard(const CPlayingCard& card);
-    /// A card that beats no open attack may take the place of a defending card that can move on to one.
-    bool putOnDesktopDefendCard(const CPlayingCard& card);
-
-    /// Offers the throwing-in to the next player who holds a card that fits. False when nobody is left.
-    bool toNextAttacker();
-    void setEnabledPlayersCards();
-
     // The steps of a game. One that is refused says why, and has changed nothing.
 
     void beginDeal(int ownerID);
@@ -125,7 +115,20 @@ public:
     CPlayingCard doShiftUpNPC() const;
 
 private:
+    friend class CGameSetup;
+
     using Cards = std::vector<CPlayingCard>;
+
+    // These change the game without asking whether the change is allowed; the steps above ask first.
+
+    void shuffle() { _pack.shuffle(); }
+    // These two leave the hands alone.
+    bool putOnDesktopAttackCard(const CPlayingCard& card);
+    /// A card that beats no open attack may take the place of a defending card that can move on to one.
+    bool putOnDesktopDefendCard(const CPlayingCard& card);
+    /// Offers the throwing-in to the next player who holds a card that fits. False when nobody is left.
+    bool toNextAttacker();
+    void setEnabledPlayersCards();
 
     static constexpr int TO_PARTNER = 2; ///< seats, in a game of two against two
 
@@ -178,6 +181,17 @@ private:
     CPackPlayingCards _pack;
     CGameDesktop _desktop;
     int _collectorID = 0;
+};
+
+/// The changes to a game that come from outside its steps, and the only ones who may make them: the lobby shuffles the
+/// pack of a game that it opens, and a test's position, written down card by card, marks the cards that each seat may
+/// play, as the last step would have.
+class CGameSetup {
+    friend class CLocalLobby;
+    friend struct CPosition;
+
+    static void shuffle(CServerGameModel& game) { game.shuffle(); }
+    static void setEnabledPlayersCards(CServerGameModel& game) { game.setEnabledPlayersCards(); }
 };
 
 } // namespace vesk

@@ -1,6 +1,8 @@
 #include "support/Testing.h"
 #include "support/server/CPosition.h"
 
+#include <type_traits>
+
 // Hearts are trumps throughout.
 namespace vesk {
 
@@ -16,6 +18,21 @@ QString playable(const CPosition& position, int seat)
     }
     return names.join(' ');
 }
+
+/// Whether anybody may make the change to a game without the refusals of its steps.
+template <typename Change>
+constexpr bool isOpen(Change /*change*/)
+{
+    return std::is_invocable_v<Change, CServerGameModel&>;
+}
+
+static_assert(!isOpen([](auto& game) -> decltype(void(game.shuffle())) {}));
+static_assert(!isOpen([](auto& game) -> decltype(void(game.putOnDesktopAttackCard({}))) {}));
+static_assert(!isOpen([](auto& game) -> decltype(void(game.putOnDesktopDefendCard({}))) {}));
+static_assert(!isOpen([](auto& game) -> decltype(void(game.toNextAttacker())) {}));
+static_assert(!isOpen([](auto& game) -> decltype(void(game.setEnabledPlayersCards())) {}));
+// The same test sees a step.
+static_assert(isOpen([](auto& game) -> decltype(void(game.take(0))) {}));
 
 } // namespace
 
@@ -60,7 +77,7 @@ TEST(Table, ADefendingCardCoversAnOpenAttackOrDisplacesOneThatCan)
     };
     for (const auto& [table, card, after] : cases) {
         CServerGameModel game = CPosition{.hands = {"", card}, .table = table}.game();
-        EXPECT_EQ(game.putOnDesktopDefendCard(cardNamed(card)), !after.isEmpty()) << card << " on " << table;
+        EXPECT_EQ(game.strikeOff(1, cardNamed(card)) == Refusal::NONE, !after.isEmpty()) << card << " on " << table;
         EXPECT_EQ(tableText(game.desktop()), after.isEmpty() ? table : after);
     }
 }

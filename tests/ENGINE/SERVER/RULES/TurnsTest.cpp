@@ -210,7 +210,7 @@ protected:
     CServerGameModel shuffledGame() const
     {
         CServerGameModel game = newGame(GetParam().gameType, GetParam().seats);
-        game.shuffle();
+        game.start(game.players()[0].id());
         return game;
     }
 
