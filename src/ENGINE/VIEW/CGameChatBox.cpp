@@ -5,6 +5,7 @@
 #include "ENGINE/VIEW/CGameChatBoxItem.h"
 #include "LIB/CStringUtils.h"
 #include "LIB/DateText.h"
+#include "LIB/WIDGETS/CSimpleButton.h"
 
 #include <algorithm>
 
@@ -23,9 +24,14 @@ constexpr qreal LINE_FADE = 0.15;
 CGameChatBox::CGameChatBox()
 {
     setPos(AREA.bottomLeft());
+    // The band and the lines only show; the screen below goes on taking the pointer through them.
+    _band->setPointerEnabled(false);
+    _messageBoxes->setPointerEnabled(false);
     _edit->setPos(MARGIN, EDIT_TOP);
-    connect(_edit, &CMirroredEdit::submitted, this, [this] { report(CGameEngineEvent::EVENT_CHAT_MESSAGE); });
-    addButton("RImageButtonSendMessage", CGameEngineEvent::EVENT_CHAT_MESSAGE, {545, -30});
+    connect(_edit, &CMirroredEdit::submitted, this, &CGameChatBox::send);
+    auto* send = add<CSimpleButton>("RImageButtonSendMessage", CGameEngineEvent::EVENT_CHAT_MESSAGE);
+    send->setPos(545, -30);
+    connect(send, &CSimpleButton::pressed, this, &CGameChatBox::send);
     addButton("RImageButtonClose", CGameEngineEvent::EVENT_CHAT_CLOSE, {580, -18});
     redraw();
     CNode::setVisible(false);
@@ -36,6 +42,14 @@ void CGameChatBox::setVisible(bool visible)
     CComponent::setVisible(visible);
     if (visible)
         _edit->setFocus();
+}
+
+void CGameChatBox::send()
+{
+    if (message().trimmed().isEmpty())
+        _edit->setFocus();
+    else
+        report(CGameEngineEvent::EVENT_CHAT_MESSAGE);
 }
 
 void CGameChatBox::cleanup()

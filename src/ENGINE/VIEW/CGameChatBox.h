@@ -8,7 +8,8 @@
 namespace vesk {
 
 /// The latest lines of the chat and an edit for a new one, drawn upwards from the bottom-left corner of the drawing
-/// area. Reports EVENT_CHAT_MESSAGE and EVENT_CHAT_CLOSE; it sends and polls nothing itself.
+/// area. Reports EVENT_CHAT_MESSAGE and EVENT_CHAT_CLOSE; it sends and polls nothing itself. Only its edit and buttons
+/// take the pointer.
 class CGameChatBox : public CComponent {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
     void reset();
 
 private:
+    /// A line of nothing but blanks is not sent, and typing goes on.
+    void send();
     void addMessage(const CChatMessageEntity& message);
     void redraw();
 

@@ -6,6 +6,7 @@
 #include "LIB/CStringUtils.h"
 #include "LIB/LANG.h"
 #include "LIB/WIDGETS/CSimpleButton.h"
+#include "PLATFORM/SCENE/CShapeNode.h"
 #include "support/scene/CReports.h"
 #include "support/scene/CStageTest.h"
 
@@ -44,8 +45,18 @@ TEST_F(ChatBox, KeepsTheFiveNewestLinesSinceItMetTheServer)
     const CNode* oldest = findAll<CGameChatBoxItem>(*chat).last();
     EXPECT_EQ(oldest->scenePos(), QPointF(10, 330));
     EXPECT_DOUBLE_EQ(oldest->opacity(), 0.4);
-    EXPECT_NE(root.nodeAt({590, 321}), nullptr);
-    EXPECT_EQ(root.nodeAt({590, 319}), nullptr);
+}
+
+TEST_F(ChatBox, OnlyItsEditAndButtonsTakeThePointerFromTheScreenBelow)
+{
+    const CNode* below = root.add<CShapeNode>(AREA, Qt::white);
+    chat->raise();
+    receive({line(5), line(4), line(3), line(2), line(1)});
+    // The oldest line, the newest, the band beside a line and beside the edit, and beyond the band.
+    for (const QPointF point : {QPointF(20, 335), QPointF(20, 400), QPointF(590, 325), QPointF(5, 440), {300, 300}})
+        EXPECT_EQ(root.nodeAt(point), below) << point.x() << ", " << point.y();
+    for (const QPointF point : {QPointF(20, 430), QPointF(545, 420), QPointF(580, 432)})
+        EXPECT_TRUE(chat->isAncestorOf(root.nodeAt(point))) << point.x() << ", " << point.y();
 }
 
 TEST_F(ChatBox, ShowsMarkupAsItWasTypedAndNamesInTheUsersLanguage)
@@ -54,7 +65,7 @@ TEST_F(ChatBox, ShowsMarkupAsItWasTypedAndNamesInTheUsersLanguage)
     EXPECT_THAT(shownTexts(*chat), ElementsAre("<i>%2: <b>1 & \"2\"</b>"));
 }
 
-TEST_F(ChatBox, EnterAndSendReportTheLineAndTypingGoesOnAfterEither)
+TEST_F(ChatBox, EnterAndSendReportALineThatIsNotBlankAndTypingGoesOnAfterEither)
 {
     QStringList sent;
     QObject::connect(chat, &CComponent::changed, [&] {
@@ -69,7 +80,13 @@ TEST_F(ChatBox, EnterAndSendReportTheLineAndTypingGoesOnAfterEither)
     user.type("three");
     user.key(Qt::Key_Return);
     user.click({545, 420});
-    EXPECT_THAT(sent, ElementsAre(" one ", "two", "three", ""));
+    user.key(Qt::Key_Return);
+    user.type("  ");
+    user.click({545, 420});
+    user.key(Qt::Key_Return);
+    user.type("four");
+    user.key(Qt::Key_Return);
+    EXPECT_THAT(sent, ElementsAre(" one ", "two", "three", "  four"));
 }
 
 using ErrorBox = CStageTest;

@@ -1,4 +1,6 @@
+#include "ENGINE/CLIENT/KEYBOARD/CMirroredEdit.h"
 #include "ENGINE/PROTOCOL/CServerMessage.h"
+#include "ENGINE/VIEW/CGameChatBox.h"
 #include "ENGINE/VIEW/CGameDialog.h"
 #include "ENGINE/VIEW/TABLE/CGameScreenGame.h"
 #include "support/app/CAppTest.h"
@@ -83,6 +85,32 @@ TEST_F(Play, BeatsAndThenTakes)
 
     app.click("RImageButtonTakeCards");
     EXPECT_TRUE(world.runUntil([&] { return shownCards(hand()) == "8S 9S 9C 6D 7D"; })) << shownCards(hand());
+}
+
+TEST_F(Play, TheChatsLinesLetTheHandItsButtonAndPreferencesBeUsedAndABlankLineIsNotSent)
+{
+    begin({.hands = {"9S 6D 7D", "9C AD KD"}, .table = "8S", .attacker = 1, .defender = 0});
+    app.choose(ID_MENUITEM_CHAT);
+    CGameChatBox& chat = *app.overlays().chat;
+    for (const QString line : {"", "1", "2", "3", "4", "5", " "}) {
+        app.user().fill(find<CMirroredEdit>(chat), line);
+        app.user().key(Qt::Key_Return);
+    }
+    app.user().click(find<CSimpleButton>(chat, "RImageButtonSendMessage"));
+    world.run(2s);
+    // The blank is still in the edit.
+    EXPECT_THAT(shownTexts(chat), testing::ElementsAre("anna: 5", "anna: 4", "anna: 3", "anna: 2", "anna: 1", " "));
+
+    play("9S");
+    EXPECT_EQ(stored(), "8S/9S");
+    ASSERT_TRUE(usersTurnWith("8S 9S 9C"));
+    app.click("RImageButtonTakeCards");
+    EXPECT_TRUE(world.runUntil([&] { return shownCards(hand()) == "8S 9S 9C 6D 7D"; })) << shownCards(hand());
+
+    app.choose(ID_MENUITEM_PREFERENCE);
+    app.press("RImageButtonOk");
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_GAME");
+    EXPECT_TRUE(chat.visible());
 }
 
 TEST_F(Play, TransfersAndAsksWhenTheCardCouldAlsoBeat)
