@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <optional>
+#include <utility>
 
 namespace vesk {
 
@@ -35,22 +36,54 @@ size_t qHash(const PixelsKey& key, size_t seed)
     return qHashMulti(seed, key.serial, key.size);
 }
 
-/// The cache holds this much, or so many of the largest picture: what one screen shows fits at any size of the window.
-constexpr qsizetype CACHE_BYTES = qsizetype{20} << 20;
-constexpr int CACHE_LARGEST_PICTURES = 5;
+/// The pixels drawn lately. They have room for this much, or for so many of the largest picture that the window needs
+/// at its present size: what one screen shows fits, and what it showed at another size goes.
+class CPixelsCache {
+public:
+    static CPixelsCache& instance()
+    {
+        static CPixelsCache cache;
+        return cache;
+    }
 
-QImage cachedPixels(const PixelsKey& key, const std::function<QImage()>& make)
-{
-    static QCache<PixelsKey, QImage> cache(CACHE_BYTES);
-    if (const QImage* pixels = cache.object(key))
-        return *pixels;
+    QImage pixels(const PixelsKey& key, const std::function<QImage()>& make)
+    {
+        if (const QImage* kept = _cache.object(key))
+            return *kept;
 
-    QImage pixels = make();
-    if (key.size.isValid())
-        cache.setMaxCost(std::max(cache.maxCost(), CACHE_LARGEST_PICTURES * pixels.sizeInBytes()));
-    cache.insert(key, new QImage(pixels), pixels.sizeInBytes());
-    return pixels;
-}
+        QImage made = make();
+        if (key.size.isValid())
+            makeRoomFor(made.sizeInBytes());
+        _cache.insert(key, new QImage(made), made.sizeInBytes());
+        return made;
+    }
+
+    void fitTo(QSize area)
+    {
+        if (std::exchange(_area, area) == area)
+            return;
+        _largest = 0;
+        makeRoomFor(qsizetype{area.width()} * area.height() * BYTES_PER_PIXEL);
+    }
+
+    qsizetype bytes() const { return _cache.totalCost(); }
+
+private:
+    static constexpr qsizetype LEAST_BYTES = qsizetype{20} << 20;
+    static constexpr int LARGEST_PICTURES = 5;
+    static constexpr int BYTES_PER_PIXEL = 4;
+
+    void makeRoomFor(qsizetype picture)
+    {
+        _largest = std::max(_largest, picture);
+        // A smaller room lets the pixels that were drawn longest ago go at once.
+        _cache.setMaxCost(std::max(LEAST_BYTES, LARGEST_PICTURES * _largest));
+    }
+
+    QCache<PixelsKey, QImage> _cache{LEAST_BYTES};
+    QSize _area;
+    qsizetype _largest = 0; ///< in bytes, since the area took its present size
+};
 
 } // namespace
 
@@ -93,19 +126,29 @@ QSizeF CPicture::size() const
 
 QImage CPicture::image() const
 {
-    return _source ? cachedPixels({_source->serial, {}}, _source->render) : QImage();
+    return _source ? CPixelsCache::instance().pixels({_source->serial, {}}, _source->render) : QImage();
 }
 
 QImage CPicture::scaled(QSize pixels) const
 {
     if (!_source || pixels.isEmpty())
         return {};
-    return cachedPixels({_source->serial, pixels}, [&] {
+    return CPixelsCache::instance().pixels({_source->serial, pixels}, [&] {
         QImage image = _source->render();
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image.setDevicePixelRatio(1);
         return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
+}
+
+void CPicture::fitCacheTo(QSize area)
+{
+    CPixelsCache::instance().fitTo(area);
+}
+
+qsizetype CPicture::cachedBytes()
+{
+    return CPixelsCache::instance().bytes();
 }
 
 } // namespace vesk

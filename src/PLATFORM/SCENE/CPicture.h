@@ -44,6 +44,12 @@ public:
     /// The pixels scaled to `pixels`, in a format that is quick to draw.
     QImage scaled(QSize pixels) const;
 
+    /// The drawing area now takes `area` device pixels: the pixels kept for drawing again have room for a few pictures
+    /// that fill it, or for the largest picture drawn since, and no more.
+    static void fitCacheTo(QSize area);
+    /// What the pixels kept for drawing again take.
+    static qsizetype cachedBytes();
+
 private:
     struct Source;
 

@@ -1,6 +1,7 @@
 #include "PLATFORM/SCENE/CStage.h"
 
 #include "PLATFORM/SCENE/CKeyRouter.h"
+#include "PLATFORM/SCENE/CPicture.h"
 #include "PLATFORM/SCENE/CPointerRouter.h"
 
 #include <QBackingStore>
@@ -226,6 +227,7 @@ void CStage::fitArea()
     const QSize area = AREA_SIZE.scaled(size(), Qt::KeepAspectRatio);
     const QPoint corner((width() - area.width()) / 2, (height() - area.height()) / 2);
     setTransform(QTransform(area.width() / AREA.width(), 0, 0, area.height() / AREA.height(), corner.x(), corner.y()));
+    CPicture::fitCacheTo(area * devicePixelRatio());
 
     // A view has nothing to scroll, and adds no offset, when its scene is the first pixel of the window.
     setSceneRect(transform().inverted().mapRect(QRectF(0, 0, 1, 1)));

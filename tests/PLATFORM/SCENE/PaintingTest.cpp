@@ -88,6 +88,27 @@ TEST_F(Painting, APictureIsMadeOnceForEachSizeAndOnlyWhenItIsDrawn)
     EXPECT_EQ(renderings, 2);
 }
 
+TEST_F(Painting, ThePixelsKeptForDrawingAgainHaveRoomForAFewPicturesThatFillTheWindowAtItsPresentSize)
+{
+    // A picture that fills a window of 2400 x 1800 takes 16.5 MiB, one of 1200 x 900 a quarter of it.
+    constexpr qsizetype MIB = qsizetype{1} << 20;
+    QList<CPictureNode*> screens;
+    for (const Qt::GlobalColor colour : {Qt::red, Qt::green, Qt::blue, Qt::white})
+        screens.append(root.add<CPictureNode>(CPicture(filled({WIDTH, HEIGHT}, colour))));
+    const auto showEach = [&](QSize window) {
+        for (CPictureNode* screen : screens) {
+            screen->raise();
+            user.picture(window);
+        }
+    };
+
+    showEach({2400, 1800});
+    EXPECT_GT(CPicture::cachedBytes(), 4 * 16 * MIB);
+    showEach({1200, 900});
+    EXPECT_LT(CPicture::cachedBytes(), 22 * MIB);
+    EXPECT_EQ(user.colourAt({300, 225}), Qt::white);
+}
+
 TEST_F(Painting, AnEmbeddedPictureIsMeasuredInUnitsAndAWrongNameFailsAtOnce)
 {
     EXPECT_EQ(CPicture("RImageCard0006").size(), QSizeF(60, 80));
