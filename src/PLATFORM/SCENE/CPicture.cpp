@@ -1,11 +1,14 @@
 #include "PLATFORM/SCENE/CPicture.h"
 
 #include "PLATFORM/CResources.h"
+#include "PLATFORM/Memory.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImageReader>
+#include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -62,8 +65,17 @@ public:
     {
         if (std::exchange(_area, area) == area)
             return;
+        const qsizetype held = bytes();
         _largest = 0;
         makeRoomFor(qsizetype{area.width()} * area.height() * BYTES_PER_PIXEL);
+        // The C library would keep the pages of what a larger window drew, and hand them to nothing but itself. They
+        // are given back once the window has drawn itself anew, and so let go of its own pictures of the larger size.
+        if (held - bytes() >= GIVE_BACK_STEP && !std::exchange(_givingBack, true)) {
+            QTimer::singleShot(GIVE_BACK_DELAY, [this] {
+                _givingBack = false;
+                giveBackFreeMemory();
+            });
+        }
     }
 
     qsizetype bytes() const { return _cache.totalCost(); }
@@ -72,6 +84,9 @@ private:
     static constexpr qsizetype LEAST_BYTES = qsizetype{20} << 20;
     static constexpr int LARGEST_PICTURES = 5;
     static constexpr int BYTES_PER_PIXEL = 4;
+    /// Less than this is not worth the time it takes to give back.
+    static constexpr qsizetype GIVE_BACK_STEP = qsizetype{8} << 20;
+    static constexpr std::chrono::milliseconds GIVE_BACK_DELAY{500};
 
     void makeRoomFor(qsizetype picture)
     {
@@ -83,6 +98,7 @@ private:
     QCache<PixelsKey, QImage> _cache{LEAST_BYTES};
     QSize _area;
     qsizetype _largest = 0; ///< in bytes, since the area took its present size
+    bool _givingBack = false;
 };
 
 } // namespace
