@@ -1,5 +1,6 @@
 #include "CMain.h"
 
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "ENGINE/SERVER/CGameServerEngine.h"
 #include "ENGINE/VIEW/CONTROLLER/CGameClientEngine.h"
 #include "ENGINE/VIEW/FONTS/CFontArialBold16pt.h"
@@ -8,8 +9,10 @@
 #include "ENGINE/VIEW/TABLE/TablePictures.h"
 #include "LIB/LANG.h"
 #include "LIB/WIDGETS/CSplashScreen.h"
+#include "PLATFORM/CResources.h"
 #include "PLATFORM/DEVICES/CDisplay.h"
 #include "PLATFORM/DEVICES/CLifeCycle.h"
+#include "PLATFORM/Memory.h"
 
 #include <QEvent>
 
@@ -18,6 +21,12 @@ namespace vesk {
 std::unique_ptr<CGameEngine> CMain::gameServer(CPost postClientMessage)
 {
     return std::make_unique<CGameServerEngine>(std::move(postClientMessage));
+}
+
+void CMain::decodeFirstPictures()
+{
+    CResources::decodeAhead({"RImageBackgroundA", LANG::localName("RImageLogoA"), "RImageFlashLightA",
+                             LANG::localName("RImageButtonMainMenuNormal")});
 }
 
 void CMain::commonPreInit()
@@ -50,11 +59,16 @@ bool CMain::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() == QEvent::Close)
         exit();
+    // Once the window is up, rather than a frame later; the first frame still starts a window that is never shown.
+    if (event->type() == QEvent::Show && !_server)
+        QMetaObject::invokeMethod(this, &CMain::start, Qt::QueuedConnection);
     return false;
 }
 
 void CMain::start()
 {
+    if (_server)
+        return;
     _server = std::make_unique<CServerHalf>(_options.mode, _options.makeServer,
                                             [this](CMessage reply) { _engineClient->parseMessage(std::move(reply)); });
     _stage.root().removeChildren();
@@ -63,8 +77,21 @@ void CMain::start()
             _server->postServerMessage({msgID, msgType, msg});
         });
     connect(_engineClient.get(), &CGameClientEngine::quit, this, _options.quit);
+    const CGameScreenObject* welcome = _engineClient->client().screens.welcome;
+    connect(welcome, &CComponent::changed, this, [this, welcome] {
+        if (welcome->eventID() == CGameEngineEvent::EVENT_GAME_SCREEN_READY && !std::exchange(_settled, true))
+            settle();
+    });
     _engineClient->client().requests.ping(_options.dataFolder);
     CDisplay::instance().keepAwake();
+}
+
+void CMain::settle()
+{
+    // What building and drawing the first screen read of the resources, and the layer of its fade, are not needed
+    // again soon; another screen brings back what it draws.
+    CResources::releasePages();
+    giveBackFreeMemory();
 }
 
 void CMain::exit()

@@ -9,7 +9,7 @@ namespace vesk {
 class CGameClientEngine;
 
 /// One running application: its window, its settings, and its two halves joined to each other. The window shows the
-/// splash text until its first frame, on which the halves are built.
+/// splash text until the halves are built, as soon as it is shown or at its first frame.
 class CMain : public QObject {
 public:
     struct Options {
@@ -25,13 +25,16 @@ public:
     /// Fills what all applications of a process share, in the language of LANG. Comes before the first of them.
     static void commonPreInit();
 
+    /// Begins to decode the pictures of the first screen, so that they are ready when the window first draws it.
+    static void decodeFirstPictures();
+
     explicit CMain(Options options);
     ~CMain() override;
 
     /// Hidden until its owner shows it.
     CStage& stage() { return _stage; }
 
-    /// Null before the first frame.
+    /// Null before the window is shown or has had its first frame.
     const CGameClientEngine* engineClient() const { return _engineClient.get(); }
 
 protected:
@@ -39,6 +42,8 @@ protected:
 
 private:
     void start();
+    /// Once the first screen has faded in.
+    void settle();
     void exit();
 
     Options _options;
@@ -46,6 +51,7 @@ private:
     CStage _stage;
     std::unique_ptr<CGameClientEngine> _engineClient;
     std::unique_ptr<CServerHalf> _server;
+    bool _settled = false;
 };
 
 } // namespace vesk

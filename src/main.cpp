@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QIcon>
+
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -14,7 +17,6 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Vesk");
     QApplication::setApplicationVersion(fullVersion());
-    QApplication::setWindowIcon(QIcon(CResources::path("RImageApplicationIcon")));
     // Closing the window only begins the way out: the user's games are left first.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -26,7 +28,12 @@ int main(int argc, char** argv)
     arguments.addOption(singleThread);
     arguments.process(application);
 
+    // The system's list of fonts is read once, which takes a good part of the way to the first picture; the window
+    // needs it only for its first text, and the first screen's pictures not before it draws them.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     CMain::commonPreInit();
+    CMain::decodeFirstPictures();
+    QApplication::setWindowIcon(QIcon(CResources::path("RImageApplicationIcon")));
     CMain game({
         .dataFolder = privateDataFolder(),
         .mode = arguments.isSet(singleThread) ? CServerHalf::Mode::STANDALONE : CServerHalf::Mode::WORKER,

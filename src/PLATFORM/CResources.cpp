@@ -4,6 +4,11 @@
 #include <QHash>
 #include <QResource>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <future>
+#include <mutex>
 #include <stdexcept>
 
 // The macro declares a function, which has to be in the global namespace.
@@ -48,6 +53,56 @@ const Entry& entry(const QString& name)
     return *found;
 }
 
+QImage decode(const QString& name)
+{
+    QImage image = QImage::fromData(CResources::bytes(name));
+    image.setDevicePixelRatio(CResources::density(name));
+    return image;
+}
+
+struct Decoding {
+    std::mutex lock;
+    QHash<QString, std::shared_future<QImage>> pictures;
+};
+
+Decoding& decoding()
+{
+    static Decoding ahead;
+    return ahead;
+}
+
+/// The whole pages that lie within the stored bytes of the resources, which are compiled in uncompressed.
+struct Pages {
+    char* begin = nullptr;
+    std::size_t length = 0;
+};
+
+Pages findPages()
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::uintptr_t first = UINTPTR_MAX;
+    std::uintptr_t last = 0;
+    for (const Entry& entry : index()) {
+        const QResource resource(entry.path);
+        if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() == 0)
+            continue;
+        const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
+        first = std::min(first, start);
+        last = std::max(last, start + static_cast<std::uintptr_t>(resource.size()));
+    }
+    const std::uintptr_t begin = (first + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = last / pageSize * pageSize;
+    if (first > last || begin >= end)
+        return {};
+    return {reinterpret_cast<char*>(begin), end - begin};
+}
+
+const Pages& pages()
+{
+    static const Pages found = findPages();
+    return found;
+}
+
 } // namespace
 
 QStringList CResources::names()
@@ -77,9 +132,28 @@ int CResources::density(const QString& name)
 
 QImage CResources::image(const QString& name)
 {
-    QImage image = QImage::fromData(bytes(name));
-    image.setDevicePixelRatio(density(name));
-    return image;
+    std::shared_future<QImage> ahead;
+    {
+        const std::scoped_lock locker(decoding().lock);
+        ahead = decoding().pictures.take(name);
+    }
+    return ahead.valid() ? ahead.get() : decode(name);
+}
+
+void CResources::decodeAhead(const QStringList& names)
+{
+    const std::scoped_lock locker(decoding().lock);
+    for (const QString& name : names) {
+        entry(name);
+        if (!decoding().pictures.contains(name))
+            decoding().pictures.insert(name, std::async(std::launch::async, decode, name).share());
+    }
+}
+
+void CResources::releasePages()
+{
+    if (const Pages& all = pages(); all.length > 0)
+        madvise(all.begin, all.length, MADV_DONTNEED);
 }
 
 } // namespace vesk

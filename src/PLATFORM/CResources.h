@@ -25,6 +25,14 @@ public:
 
     /// Decodes a picture. Its device pixel ratio is its density.
     static QImage image(const QString& name);
+
+    /// Begins to decode these pictures on threads of their own. image() then waits for what it asks for, if it must,
+    /// and takes it over; what is never asked for stays decoded.
+    static void decodeAhead(const QStringList& names);
+
+    /// Lets the system take back the pages of the program that hold the resources, which reading them brought in
+    /// together with their neighbours. They stay in the system's file cache, and come back when they are read again.
+    static void releasePages();
 };
 
 } // namespace vesk

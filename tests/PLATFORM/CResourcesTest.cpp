@@ -9,9 +9,13 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace vesk {
 
@@ -54,6 +58,21 @@ QStringList expanded(const QString& pattern)
     for (const QString& choice : choices)
         names << expanded(pattern.left(open) + choice + pattern.mid(close + 1));
     return names;
+}
+
+/// How many of the pages that hold `bytes` are in the process's memory now.
+qsizetype residentPages(const QByteArray& bytes)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.constData()) / pageSize;
+    const auto last = (reinterpret_cast<std::uintptr_t>(bytes.constData()) + bytes.size() - 1) / pageSize;
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+    std::vector<quint64> entries(last - first + 1);
+    const auto wanted = static_cast<ssize_t>(entries.size() * sizeof(quint64));
+    const bool read = pread(pagemap, entries.data(), wanted, static_cast<off_t>(first * sizeof(quint64))) == wanted;
+    close(pagemap);
+    EXPECT_TRUE(read);
+    return std::ranges::count_if(entries, [](quint64 entry) { return (entry >> 63) & 1; });
 }
 
 /// Every picture, sound and tune that the game asks for by name.
@@ -375,6 +394,38 @@ TEST(Resources, AMissingNameFailsLoudly)
 {
     EXPECT_THAT([] { CResources::image("RImageNoSuchThing"); },
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("RImageNoSuchThing")));
+}
+
+TEST(Resources, PicturesDecodedAheadAreTheSameAsThoseDecodedWhenAsked)
+{
+    const QStringList names = {"RImageBackgroundA", "RImageLogoA_EN", "RImageFlashLightA"};
+    QList<QImage> plain;
+    for (const QString& name : names)
+        plain << CResources::image(name);
+    CResources::decodeAhead(names);
+    CResources::decodeAhead(names); // asked twice, decoded once
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        const QImage ahead = CResources::image(names[at]);
+        EXPECT_EQ(ahead, plain[at]) << names[at];
+        EXPECT_EQ(ahead.devicePixelRatio(), plain[at].devicePixelRatio()) << names[at];
+    }
+    // Taken over, not kept twice: the next one is decoded anew, and the same.
+    EXPECT_EQ(CResources::image(names.front()), plain.front());
+    EXPECT_THAT([] { CResources::decodeAhead({"RImageNoSuchThing"}); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("RImageNoSuchThing")));
+}
+
+TEST(Resources, ReleasedPagesLeaveTheProcessAndReadTheSameAgain)
+{
+    const QByteArray music = CResources::bytes("RMusicBg_1");
+    const QByteArray copy(music.constData(), music.size());
+    ASSERT_GT(residentPages(music), music.size() / sysconf(_SC_PAGESIZE) / 2);
+
+    CResources::releasePages();
+    EXPECT_LE(residentPages(music), 2); // the partial pages at either end may share a page with other data
+
+    EXPECT_EQ(CResources::bytes("RMusicBg_1"), copy);
+    EXPECT_EQ(CResources::image("RImageFlashLightA").size(), QSize(80, 80));
 }
 
 } // namespace vesk

@@ -36,6 +36,14 @@ void CTestApp::resetNetwork() const
 
 void CTestApp::start()
 {
+    create();
+    _user = std::make_unique<CSceneDriver>(stage());
+    require([this] { return started(); }, "the first frame");
+    waitFor(screens().welcome);
+}
+
+void CTestApp::create()
+{
     stop();
     _quit = false;
     CMain::commonPreInit();
@@ -50,9 +58,6 @@ void CTestApp::start()
                 return tap;
             },
     });
-    _user = std::make_unique<CSceneDriver>(stage());
-    require([this] { return _main->engineClient() != nullptr; }, "the first frame");
-    waitFor(screens().welcome);
 }
 
 void CTestApp::stop()

@@ -25,6 +25,12 @@ public:
     /// Runs it, in the language of LANG, until the welcome screen is ready. A second start finds the data of the first.
     void start();
 
+    /// Makes it, with its window not yet shown and not a frame passed.
+    void create();
+
+    /// Whether it has built its halves.
+    bool started() const { return _main && _main->engineClient() != nullptr; }
+
     /// Ends it as the process would after `quit`. Called on its own, it leaves no game.
     void stop();
 
