@@ -33,12 +33,13 @@ int main(int argc, char** argv)
     const std::jthread fonts([] { QFontDatabase::families(); });
     CMain::commonPreInit();
     CMain::decodeFirstPictures();
-    QApplication::setWindowIcon(QIcon(CResources::path("RImageApplicationIcon")));
+    // The window's frames are counted from here.
     CMain game({
         .dataFolder = privateDataFolder(),
         .mode = arguments.isSet(singleThread) ? CServerHalf::Mode::STANDALONE : CServerHalf::Mode::WORKER,
         .quit = [] { QApplication::exit(); },
     });
+    QApplication::setWindowIcon(QIcon(CResources::path("RImageApplicationIcon")));
     game.stage().show();
     return QApplication::exec();
 }
