@@ -16,6 +16,9 @@ public:
     void advance(Duration time);
     void advanceFrames(int frames) { advance(frames * FRAME); }
 
+    /// How many timers are waiting to tick.
+    std::size_t armedTimers() const { return _armed.size(); }
+
 protected:
     void arm(CTimer& timer, Duration due) override;
     void disarm(CTimer& timer) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace vesk {
@@ -20,7 +21,8 @@ constexpr qreal FADE_SPREAD = 0.2;
 
 /// The sparkles of a thread step on the ticks of one timer, which comes every so many frames as their periods have in
 /// common. Those that step together so change in one moment and are drawn in one repaint, where timers of their own
-/// would drift apart by the millisecond to which each rounds its wait. The stage need not wake for the frames between.
+/// would drift apart by the millisecond to which each rounds its wait. The stage need not wake for the frames between,
+/// and while no sparkle can be seen the timer stops.
 class CFlashLight::CBeat {
 public:
     static std::shared_ptr<CBeat> join(CFlashLight& sparkle)
@@ -55,7 +57,9 @@ public:
         _frames = 0;
         for (CFlashLight* sparkle : _sparkles) {
             sparkle->_waited = 0;
-            _frames = std::gcd(_frames, sparkle->period());
+            sparkle->_seen = sparkle->seen();
+            if (sparkle->_seen)
+                _frames = std::gcd(_frames, sparkle->period());
         }
         if (_frames > 0) {
             _timer.setDelay(_frames * CClock::FRAME);
@@ -67,6 +71,8 @@ private:
     void tick()
     {
         for (CFlashLight* sparkle : _sparkles) {
+            if (!sparkle->_seen)
+                continue;
             sparkle->_waited += _frames;
             if (sparkle->_waited >= sparkle->period()) {
                 sparkle->_waited = 0;
@@ -82,6 +88,7 @@ private:
 
 CFlashLight::CFlashLight(const CPicture& picture)
     : _flash(add<CPictureNode>(picture, CPictureNode::CENTRE))
+    , _twinkle(CRandom::instance()())
     , _beat(CBeat::join(*this))
 {
     _flash->setOpacity(CRandom::instance().fraction());
@@ -103,9 +110,22 @@ int CFlashLight::period() const
     return std::max(_speed, 0) + 1;
 }
 
+bool CFlashLight::seen() const
+{
+    return stage() && isVisible();
+}
+
 void CFlashLight::attached(CStage& /*stage*/)
 {
     setSpeedAnimation(FRAMES_BETWEEN_STEPS);
+}
+
+/// Also when a container of it is shown or hidden; and the scene tells a node that is new to it that it is shown.
+QVariant CFlashLight::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && _beat && seen() != _seen)
+        _beat->restart();
+    return CComponent::itemChange(change, value);
 }
 
 void CFlashLight::step()
@@ -121,7 +141,7 @@ void CFlashLight::fade()
         _fadingIn = !_fadingIn;
         return;
     }
-    const qreal step = LEAST_FADE + CRandom::instance().fraction() * FADE_SPREAD;
+    const qreal step = LEAST_FADE + std::uniform_real_distribution<qreal>()(_twinkle) * FADE_SPREAD;
     if (_fadingIn)
         _flash->setOpacity(std::min(opacity + step, 1.0));
     else

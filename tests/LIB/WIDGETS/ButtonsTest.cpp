@@ -206,5 +206,24 @@ TEST_F(Sparkle, ThoseMadeAFrameApartStepTogetherSoThatTheyAreDrawnInOneRepaint)
     EXPECT_EQ(turn(first), 11);
 }
 
+TEST_F(Sparkle, WaitsWithoutATimerWhileItsScreenIsHidden)
+{
+    const CSeededRandom random;
+    CNode* screen = root.add();
+    const auto* sparkle = screen->add<CFlashLight>(CPicture("RImageFlashLightA"));
+    const auto turn = [&] { return sparkle->childNodes().first()->rotation(); };
+    clock.advanceFrames(30);
+    ASSERT_EQ(turn(), 10);
+
+    screen->hide();
+    clock.advanceFrames(30);
+    EXPECT_EQ(turn(), 10);
+    EXPECT_EQ(clock.armedTimers(), 0U);
+
+    screen->show();
+    clock.advanceFrames(30);
+    EXPECT_EQ(turn(), 20);
+}
+
 } // namespace
 } // namespace vesk
