@@ -47,7 +47,10 @@ CGameScreenGame::CGameScreenGame(CGameAvatarImageFactory& avatars)
     for (CGamePlayerView* hand : _table->hands())
         connect(hand, &CComponent::changed, this, [this, hand] { onHandChangeEvent(*hand); });
     connect(_dialogShiftUp, &CComponent::changed, this, &CGameScreenGame::onDialogShiftUpChangeEvent);
-    connect(_ending, &CComponent::changed, this, [this] { report(_ending->eventID()); });
+    connect(_ending, &CComponent::changed, this, [this] {
+        keepMoving();
+        report(_ending->eventID());
+    });
 
     muteShuffling();
     init();
@@ -67,8 +70,12 @@ CGameScreenGame& CGameScreenGame::init()
 
 void CGameScreenGame::setGame(const CGameModel& game, int uid)
 {
-    if (_dealing.busy() || _calling.busy() || _dealing.launch(_game, game) || _calling.launch(_game, game))
+    if (_dealing.busy() || _calling.busy())
         return;
+    if (_dealing.launch(_game, game) || _calling.launch(_game, game)) {
+        keepMoving();
+        return;
+    }
     const QString snapshot = game.serializeToJSON();
     if (snapshot == _game.serializeToJSON()) {
         reaction();
@@ -97,6 +104,7 @@ void CGameScreenGame::setVisible(bool visible)
 void CGameScreenGame::attached(CStage& stage)
 {
     connect(&stage, &CStage::frame, this, &CGameScreenGame::onEnterFrameEvent);
+    keepMoving();
 }
 
 void CGameScreenGame::redraw()
@@ -109,6 +117,8 @@ void CGameScreenGame::redraw()
     const CStatusStep step = decideStep(_game, _uid);
     present(step);
     act(step);
+    // A round that is over fades the table out, and the next one brings it back.
+    keepMoving();
 }
 
 void CGameScreenGame::present(const CStatusStep& step)
@@ -214,8 +224,7 @@ void CGameScreenGame::onDialogShiftUpChangeEvent()
 void CGameScreenGame::onEnterFrameEvent()
 {
     CNode& desktop = _table->desktop();
-    const bool beatenOff = _game.gameStatus() == CGameModel::STATUS_ROUNDCOMPLETE;
-    desktop.setOpacity(beatenOff ? std::max(desktop.opacity() - FADE_STEP, 0.0) : 1);
+    desktop.setOpacity(beatenOff() ? std::max(desktop.opacity() - FADE_STEP, 0.0) : 1);
 
     for (CCardFlight* flight : std::initializer_list<CCardFlight*>{&_dealing, &_calling}) {
         if (const CGameModel* next = flight->move()) {
@@ -224,9 +233,19 @@ void CGameScreenGame::onEnterFrameEvent()
         }
     }
     _ending->fadeSound(FADE_STEP);
+    keepMoving();
+}
 
-    const bool settled = desktop.opacity() == (beatenOff ? 0 : 1);
-    if (isVisible() || !settled || _dealing.busy() || _calling.busy() || _ending->fadesSound())
+bool CGameScreenGame::beatenOff() const
+{
+    return _game.gameStatus() == CGameModel::STATUS_ROUNDCOMPLETE;
+}
+
+/// A table at rest asks for no frames: a still picture needs none, and input, snapshots and timers wake it.
+void CGameScreenGame::keepMoving()
+{
+    const bool settled = _table->desktop().opacity() == (beatenOff() ? 0 : 1);
+    if (stage() && (!settled || _dealing.busy() || _calling.busy() || _ending->fadesSound()))
         stage()->requestFrame();
 }
 

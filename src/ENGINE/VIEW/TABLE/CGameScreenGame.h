@@ -56,6 +56,9 @@ private:
     void playCard(const CGamePlayerView& hand);
     void onDialogShiftUpChangeEvent();
     void onEnterFrameEvent();
+    bool beatenOff() const;
+    /// Asks for the next frame while a card flies or the table or the flourish fades.
+    void keepMoving();
 
     /// The snapshot on show, with the user's hand sorted and the picked card marked.
     CGameModel _game;

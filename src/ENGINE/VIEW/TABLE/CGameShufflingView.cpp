@@ -46,6 +46,16 @@ void CGameShufflingView::setMute(bool mute)
 void CGameShufflingView::attached(CStage& stage)
 {
     connect(&stage, &CStage::frame, this, &CGameShufflingView::advance);
+    if (isVisible())
+        stage.requestFrame();
+}
+
+/// It moves from the moment that it can be seen, whether it or a container of it was the last to be shown.
+QVariant CGameShufflingView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && isVisible() && stage())
+        stage()->requestFrame();
+    return CNode::itemChange(change, value);
 }
 
 void CGameShufflingView::advance()

@@ -23,6 +23,7 @@ public:
 
 protected:
     void attached(CStage& stage) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void advance();

@@ -142,6 +142,43 @@ TEST_F(GameScreen, RepaintsNothingForAPollThatShowsNothingNew)
     EXPECT_TRUE(hand().findCard(cardNamed("8D"))->highlighted());
 }
 
+TEST_F(GameScreen, AsksForFramesOnlyWhileSomethingMoves)
+{
+    int frames = 0;
+    QObject::connect(&stage, &CStage::frame, [&] { ++frames; });
+    const auto framesWithin = [&](CClock::Duration time) {
+        frames = 0;
+        clock.advance(time);
+        return frames;
+    };
+    const CNode* table = find<CGameDesktopView>(*screen);
+
+    // Waiting for the user's move, polled every second, with the pointer on a card.
+    poll(usersAttack);
+    user.move(gripOf(hand(), "8D"));
+    framesWithin(1s);
+    for (int second = 0; second < 3; ++second) {
+        poll(usersAttack);
+        EXPECT_EQ(framesWithin(1s), 0);
+    }
+    EXPECT_EQ(clock.armedTimers(), 0U);
+
+    poll({.status = STATUS_ROUNDCOMPLETE, .seats = {{}, {"6D 8D"}}, .table = "7D/AS"});
+    EXPECT_EQ(framesWithin(1s), 11);
+    EXPECT_EQ(table->opacity(), 0);
+    poll(usersAttack);
+    EXPECT_EQ(framesWithin(1s), 1);
+    EXPECT_EQ(table->opacity(), 1);
+
+    // Once the stage has looked at what came under the pointer.
+    screen->hide();
+    poll({.status = STATUS_SHUFFLING, .seats = {{}, {}}});
+    framesWithin(1s);
+    EXPECT_EQ(framesWithin(1s), 0);
+    screen->show();
+    EXPECT_EQ(framesWithin(1s), CClock::FRAME_RATE);
+}
+
 TEST_F(GameScreen, OnlyAPlayableCardFollowsThePointerAndOnlyTheTableTakesIt)
 {
     // In this window, the edges of the table lie exactly between two pixels.
