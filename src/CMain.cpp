@@ -88,9 +88,10 @@ void CMain::start()
 
 void CMain::settle()
 {
-    // What building and drawing the first screen read of the resources, and the layer of its fade, are not needed
-    // again soon; another screen brings back what it draws.
+    // What building and drawing the first screen read of the resources, what loading read of the libraries' tables,
+    // and the layer of its fade are not needed again soon; another screen brings back what it draws.
     CResources::releasePages();
+    releaseLinkingTables();
     giveBackFreeMemory();
 }
 

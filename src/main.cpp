@@ -2,6 +2,7 @@
 #include "LIB/Version.h"
 #include "PLATFORM/CResources.h"
 #include "PLATFORM/DEVICES/DataFolder.h"
+#include "PLATFORM/Memory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     using namespace vesk;
 
+    allocateFromOneHeap();
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Vesk");
     QApplication::setApplicationVersion(fullVersion());

@@ -19,4 +19,14 @@ void mapLargeBlocksApart();
 /// large buffers would hold its memory long after it is gone. It takes a few milliseconds when much has been freed.
 void giveBackFreeMemory();
 
+/// Lets every thread allocate from the one heap of the process. The C library gives threads heaps of their own, which
+/// each keep their free pages, and the game's threads allocate too little for them to be worth it. Comes before the
+/// first thread.
+void allocateFromOneHeap();
+
+/// Lets the system take back the pages of the loaded libraries and of the program that hold their tables of symbols
+/// and relocations. Loading reads them whole, and afterwards only a first call to a function looks a little of them
+/// up again; they stay in the system's file cache, and come back from there when they are read.
+void releaseLinkingTables();
+
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "PLATFORM/CResources.h"
 
+#include "support/TestProcess.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -9,13 +10,11 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 namespace vesk {
 
@@ -58,21 +57,6 @@ QStringList expanded(const QString& pattern)
     for (const QString& choice : choices)
         names << expanded(pattern.left(open) + choice + pattern.mid(close + 1));
     return names;
-}
-
-/// How many of the pages that hold `bytes` are in the process's memory now.
-qsizetype residentPages(const QByteArray& bytes)
-{
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(bytes.constData()) / pageSize;
-    const auto last = (reinterpret_cast<std::uintptr_t>(bytes.constData()) + bytes.size() - 1) / pageSize;
-    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
-    std::vector<quint64> entries(last - first + 1);
-    const auto wanted = static_cast<ssize_t>(entries.size() * sizeof(quint64));
-    const bool read = pread(pagemap, entries.data(), wanted, static_cast<off_t>(first * sizeof(quint64))) == wanted;
-    close(pagemap);
-    EXPECT_TRUE(read);
-    return std::ranges::count_if(entries, [](quint64 entry) { return (entry >> 63) & 1; });
 }
 
 /// Every picture, sound and tune that the game asks for by name.
@@ -419,10 +403,11 @@ TEST(Resources, ReleasedPagesLeaveTheProcessAndReadTheSameAgain)
 {
     const QByteArray music = CResources::bytes("RMusicBg_1");
     const QByteArray copy(music.constData(), music.size());
-    ASSERT_GT(residentPages(music), music.size() / sysconf(_SC_PAGESIZE) / 2);
+    ASSERT_GT(residentPages(music.constData(), music.size()), music.size() / sysconf(_SC_PAGESIZE) / 2);
 
     CResources::releasePages();
-    EXPECT_LE(residentPages(music), 2); // the partial pages at either end may share a page with other data
+    EXPECT_LE(residentPages(music.constData(), music.size()),
+              2); // the partial pages at either end may share a page with other data
 
     EXPECT_EQ(CResources::bytes("RMusicBg_1"), copy);
     EXPECT_EQ(CResources::image("RImageFlashLightA").size(), QSize(80, 80));

@@ -13,6 +13,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace vesk {
 
 namespace {
@@ -83,6 +90,20 @@ std::pair<qint64, qint64> residentMemory()
     QFile peak("/proc/self/clear_refs");
     EXPECT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1) << "the peak starts again from now";
     return {kibibytes("VmHWM"), kibibytes("VmRSS")};
+}
+
+qsizetype residentPages(const void* begin, qsizetype size)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(begin) / pageSize;
+    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + static_cast<std::uintptr_t>(size) - 1) / pageSize;
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+    std::vector<quint64> entries(last - first + 1);
+    const auto wanted = static_cast<ssize_t>(entries.size() * sizeof(quint64));
+    const bool read = pread(pagemap, entries.data(), wanted, static_cast<off_t>(first * sizeof(quint64))) == wanted;
+    close(pagemap);
+    EXPECT_TRUE(read);
+    return std::ranges::count_if(entries, [](quint64 entry) { return (entry >> 63) & 1; });
 }
 
 } // namespace vesk

@@ -20,4 +20,7 @@ int runTests(int argc, char** argv);
 /// is freed, so a test of it skips there.
 std::pair<qint64, qint64> residentMemory();
 
+/// How many of the pages that hold these bytes are in the process's memory now.
+qsizetype residentPages(const void* begin, qsizetype size);
+
 } // namespace vesk
