@@ -1,13 +1,12 @@
 #include "PLATFORM/Log.h"
 
-#include <QLoggingCategory>
+#include "PLATFORM/CRepeatLog.h"
 
 namespace vesk {
 
 void debugLog(const QString& line)
 {
-    static const QLoggingCategory category("vesk");
-    qCInfo(category).noquote() << line;
+    CRepeatLog::instance().write(line);
 }
 
 } // namespace vesk

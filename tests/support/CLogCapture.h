@@ -1,15 +1,22 @@
 #pragma once
 
+#include "PLATFORM/CRepeatLog.h"
+
 #include <QMutex>
 #include <QStringList>
 
 namespace vesk {
 
-/// Collects the debug log, in place of printing it, for as long as it lives, from whichever thread writes it.
+/// Collects the debug log, in place of printing it, for as long as it lives, from whichever thread writes it; the
+/// bound on the log's rate starts afresh with it.
 class CLogCapture {
 public:
     CLogCapture() { _lines.clear(); }
-    ~CLogCapture() { qInstallMessageHandler(_replaced); }
+    ~CLogCapture()
+    {
+        _bound.flush();
+        qInstallMessageHandler(_replaced);
+    }
     Q_DISABLE_COPY_MOVE(CLogCapture)
 
     QStringList lines() const
@@ -28,6 +35,7 @@ private:
         const QMutexLocker locker(&_lock);
         _lines.append(line);
     });
+    CStandIn<CRepeatLog> _bound;
 };
 
 } // namespace vesk

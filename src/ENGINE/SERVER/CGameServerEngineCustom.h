@@ -2,7 +2,6 @@
 
 #include "ENGINE/PROTOCOL/CGameEngine.h"
 #include "ENGINE/SERVER/CGameServerModel.h"
-#include "PLATFORM/CRepeatLog.h"
 
 #include <memory>
 
@@ -20,9 +19,6 @@ public:
 
 protected:
     std::unique_ptr<CGameServerModel> _server; ///< a transport that dispatches sets it in its constructor
-
-private:
-    CRepeatLog _unknownRequests; ///< a peer may send the same one without end
 };
 
 } // namespace vesk

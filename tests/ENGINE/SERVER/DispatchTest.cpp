@@ -71,7 +71,8 @@ TEST(Dispatch, WhatNoOperationCanTakeGetsABareAcknowledgement)
     };
     for (const CMessage& request : requests)
         EXPECT_THAT(CDispatcher().answers(request), testing::ElementsAre(none)) << request.msgID << request.text();
-    EXPECT_THAT(log.lines(), testing::ElementsAre("UNKNOWN SERVER MESSAGE: 20030", "UNKNOWN SERVER MESSAGE: -1"));
+    // The clean-up is the game's own request, which only the relaying transports act on.
+    EXPECT_THAT(log.lines(), testing::ElementsAre("UNKNOWN SERVER MESSAGE: -1"));
 }
 
 TEST(Dispatch, ReadsCardsAndLimitsWithTheirDefaults)

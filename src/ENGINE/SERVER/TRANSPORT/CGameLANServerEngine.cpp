@@ -9,6 +9,11 @@ namespace vesk {
 
 namespace {
 
+using Item = CGameLANServerEngineConnectItem;
+
+/// How late after GUEST_SILENCE a silent guest may be let go.
+constexpr CClock::Duration SILENCE_CHECK_PERIOD = std::chrono::seconds(5);
+
 void logError(const QString& error)
 {
     debugLog("LAN SERVER ERROR: " + error);
@@ -19,11 +24,13 @@ void logError(const QString& error)
 CGameLANServerEngine::CGameLANServerEngine(CPost postClientMessage, CLocalStore& store)
     : _postClientMessage(std::move(postClientMessage))
     , _store(store)
+    , _silenceCheck(SILENCE_CHECK_PERIOD)
 {
     _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_OWN);
     _socket.setProxy(QNetworkProxy::NoProxy);
     connect(&_socket, &QTcpServer::newConnection, this, &CGameLANServerEngine::onSocketConnectEvent);
     connect(&_socket, &QTcpServer::acceptError, this, [this] { logError(_socket.errorString()); });
+    connect(&_silenceCheck, &CTimer::tick, this, &CGameLANServerEngine::letSilentGuestsGo);
 }
 
 void CGameLANServerEngine::parseMessage(const CMessage& message)
@@ -60,20 +67,48 @@ void CGameLANServerEngine::reportError(const QString& error)
 void CGameLANServerEngine::onSocketConnectEvent()
 {
     while (QTcpSocket* connection = _socket.nextPendingConnection()) {
-        if (std::ssize(_clients) >= MAX_GUESTS) {
-            _refusals.write("REMOTE CLIENT ERROR: the host serves no more than " + QString::number(MAX_GUESTS) +
-                            " guests");
+        if (std::ranges::count_if(_clients, &Item::isOpen) >= MAX_GUESTS && !makeRoom()) {
+            debugLog("REMOTE CLIENT ERROR: the host serves no more than " + QString::number(MAX_GUESTS) +
+                     " guests, and each of them has asked for something lately");
             connection->abort();
             connection->deleteLater();
             continue;
         }
         const auto item = _clients.emplace(_clients.end(), *connection, _store, _unread);
-        connect(&*item, &CGameLANServerEngineConnectItem::closed, this, [this, item] {
+        connect(&*item, &Item::closed, this, [this, item] {
             _clients.erase(item);
+            if (_clients.empty())
+                _silenceCheck.stop();
             // Qt stops accepting when the process runs out of descriptors, and one has just come free.
             if (_socket.isListening())
                 _socket.resumeAccepting();
         });
+        _silenceCheck.start();
+    }
+}
+
+/// The guest that has been silent longest goes, unless it has asked for something lately: a guest that has never sent
+/// a whole request may go at once, since one that plays sends its first as soon as it connects.
+bool CGameLANServerEngine::makeRoom()
+{
+    const CClock::Duration now = CClock::instance().elapsed();
+    Item* silentLongest = nullptr;
+    for (Item& guest : _clients) {
+        if (guest.isOpen() && (!guest.hasRequested() || now - guest.silentSince() >= GUEST_KEPT_AFTER_REQUEST) &&
+            (!silentLongest || guest.silentSince() < silentLongest->silentSince()))
+            silentLongest = &guest;
+    }
+    if (silentLongest)
+        silentLongest->letGo("it made room for a newcomer, being the guest silent longest");
+    return silentLongest;
+}
+
+void CGameLANServerEngine::letSilentGuestsGo()
+{
+    const CClock::Duration now = CClock::instance().elapsed();
+    for (Item& guest : _clients) {
+        if (guest.isOpen() && now - guest.silentSince() >= GUEST_SILENCE)
+            guest.letGo(QString("it sent no whole request for %1 s").arg(GUEST_SILENCE.count()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ENGINE/SERVER/TRANSPORT/CGameLANServerEngineConnectItem.h"
 #include "ENGINE/SERVER/TRANSPORT/CLanAddress.h"
+#include "PLATFORM/CTimer.h"
 
 #include <QTcpServer>
 
@@ -23,13 +24,15 @@ private:
     void listen(const CLanAddress& address);
     void reportError(const QString& error);
     void onSocketConnectEvent();
+    bool makeRoom();
+    void letSilentGuestsGo();
 
     CPost _postClientMessage;
     CLocalStore& _store;
     QTcpServer _socket;
     CUnreadPool _unread;                                 ///< before the guests, which hold shares of it
     std::list<CGameLANServerEngineConnectItem> _clients; ///< they stay when the host stops listening
-    CRepeatLog _refusals;
+    CTimer _silenceCheck;                                ///< runs while there are guests
 };
 
 } // namespace vesk

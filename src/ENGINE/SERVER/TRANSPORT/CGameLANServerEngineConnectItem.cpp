@@ -28,7 +28,7 @@ void logError(const QString& error)
 CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store,
                                                                  CUnreadPool& unread)
     : _socket(socket)
-    , _unread(unread)
+    , _unread(unread, [this] { letGo("it held the most of the requests that have not come whole"); })
 {
     _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_REMOTE);
     _socket.setParent(this);
@@ -53,6 +53,17 @@ void CGameLANServerEngineConnectItem::postMessage(const CMessage& message)
     _socket.flush();
 }
 
+bool CGameLANServerEngineConnectItem::isOpen() const
+{
+    return _socket.state() == QAbstractSocket::ConnectedState;
+}
+
+void CGameLANServerEngineConnectItem::letGo(const QString& reason)
+{
+    debugLog("REMOTE CLIENT LET GO: " + reason);
+    drop();
+}
+
 void CGameLANServerEngineConnectItem::takeTurn()
 {
     for (int served = 0; served < REQUESTS_PER_TURN; ++served) {
@@ -67,6 +78,8 @@ bool CGameLANServerEngineConnectItem::serveRequest()
     const auto request = readRequest();
     if (!request)
         return false;
+    _lastRequest = CClock::instance().elapsed();
+    _hasRequested = true;
     try {
         parseMessage(*request);
     } catch (const std::exception& error) {

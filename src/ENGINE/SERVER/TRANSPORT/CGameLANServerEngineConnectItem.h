@@ -4,6 +4,7 @@
 #include "ENGINE/SERVER/TRANSPORT/CAmf3Reader.h"
 #include "ENGINE/SERVER/TRANSPORT/CUnreadPool.h"
 #include "ENGINE/SERVER/TRANSPORT/Limits.h"
+#include "PLATFORM/CClock.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,6 +23,14 @@ public:
 
     void postMessage(const CMessage& message) override;
 
+    /// Whether the connection is still up; one that has been let go waits for its close.
+    bool isOpen() const;
+    /// Since its last whole request, or since it came if it has sent none.
+    CClock::Duration silentSince() const { return _lastRequest; }
+    bool hasRequested() const { return _hasRequested; }
+    /// Ends the connection, as the host needs its place.
+    void letGo(const QString& reason);
+
 Q_SIGNALS:
     /// The connection is over, and the handler may destroy the item.
     void closed();
@@ -39,6 +48,8 @@ private:
     CAmf3Reader _data{MAX_REQUEST_SIZE};
     CUnreadPool::CShare _unread; ///< of what _data holds
     QTimer _nextTurn;            ///< without a delay: it only lets the other events go first
+    CClock::Duration _lastRequest = CClock::instance().elapsed();
+    bool _hasRequested = false;
     bool _writing = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <chrono>
+
 // What a peer may send, and what the LAN host's guests may hold of it together, in bytes.
 namespace vesk {
 
@@ -10,6 +12,13 @@ inline constexpr qsizetype MAX_REPLY_SIZE = qsizetype{64} << 20;
 
 /// As many guests as the host serves at once.
 inline constexpr int MAX_GUESTS = 256;
+
+/// A guest that has sent no whole request for this long is let go; a player's client asks at least every five seconds
+/// while it waits on the host, and connects again when it has something to ask.
+inline constexpr std::chrono::seconds GUEST_SILENCE{30};
+/// When the host is full, a guest that has sent a whole request within this time keeps its place, and a newcomer is
+/// turned away if all of them have.
+inline constexpr std::chrono::seconds GUEST_KEPT_AFTER_REQUEST{10};
 
 /// What each guest may hold on its own of requests that have not come whole, which covers any that a player sends,
 /// and what all of them may hold beyond that together.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <deque>
 
@@ -40,6 +42,41 @@ bool admits(quint16 port, const QByteArray& request)
     return waitUntil([&] { return !newcomer.received.empty() || !newcomer.isConnected(); }) &&
            !newcomer.received.empty();
 }
+
+/// Peers that connect again whenever the host lets them go, and send nothing but what they send on connecting.
+class CCrowd {
+public:
+    CCrowd(quint16 port, int count, const QByteArray& sent)
+    {
+        for (int peer = 0; peer < count; ++peer) {
+            QTcpSocket& socket = *_sockets.emplace_back(std::make_unique<QTcpSocket>());
+            QObject::connect(&socket, &QTcpSocket::connected, [&socket, sent] { socket.write(sent); });
+            QObject::connect(&socket, &QTcpSocket::stateChanged, [this, &socket, port](auto state) {
+                if (state != QAbstractSocket::UnconnectedState)
+                    return;
+                ++comebacks;
+                QTimer::singleShot(0, &socket, [&socket, port] { socket.connectToHost(LOOPBACK, port); });
+            });
+            socket.connectToHost(LOOPBACK, port);
+            // Beyond the backlog of connections that the host has not taken yet, the system makes them wait.
+            socket.waitForConnected();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    ~CCrowd()
+    {
+        for (const auto& socket : _sockets)
+            socket->disconnect();
+    }
+
+    Q_DISABLE_COPY_MOVE(CCrowd)
+
+    int comebacks = 0;
+
+private:
+    std::vector<std::unique_ptr<QTcpSocket>> _sockets;
+};
 
 struct LanHost : testing::Test {
     CLogCapture log;
@@ -157,41 +194,86 @@ TEST_F(LanHost, DropsTheGuestsThatWouldHoldTooMuchTogetherAndServesTheOthers)
     EXPECT_TRUE(waitUntil([&] { return admits(port, largest); }));
 }
 
-TEST_F(LanHost, TurnsAwayTheGuestsBeyondAsManyAsItServes)
+TEST_F(LanHost, ServesAGuestThatPollsWhileACrowdHoldsOnAndComesBackWhenLetGo)
 {
-    std::deque<CWirePeer> crowd;
-    while (crowd.size() + 1 < MAX_GUESTS) {
-        crowd.emplace_back(port);
-        QCoreApplication::processEvents();
-    }
-    ASSERT_TRUE(isServed(crowd.back()));
-    EXPECT_FALSE(admits(port, toAmf3Request(costsRequest())));
-    EXPECT_TRUE(log.contains("REMOTE CLIENT ERROR: "));
+    const QByteArray parked =
+        toAmf3Request({0, MSG_TYPE_STRING, QString(MAX_REQUEST_SIZE - 100, 'x')}).first(3900 << 10);
+    const struct {
+        const char* crowd;
+        int count;
+        QByteArray sent; ///< by each as soon as it connects, and nothing after
+    } cases[] = {
+        {"silent sockets", 300, {}},
+        {"peers that park large requests", 20, parked},
+    };
+    for (const auto& [crowdName, count, sent] : cases) {
+        SCOPED_TRACE(crowdName);
+        CCrowd crowd(port, count, sent);
+        ASSERT_TRUE(waitUntil([&] { return crowd.comebacks >= 20; }));
 
-    crowd.pop_front();
-    EXPECT_TRUE(waitUntil([&] { return admits(port, toAmf3Request(costsRequest())); }));
+        // As a profile with a picture would.
+        CWirePeer poller(port);
+        for (int frame = 0; frame < 5; ++frame) {
+            QElapsedTimer wait;
+            wait.start();
+            poller.write(toAmf3Request({Ask::MSG_COST_GAMES, MSG_TYPE_STRING, QString(200'000, 'p'), frame}));
+            EXPECT_THAT(poller.take(), ElementsAre(hasFrame(frame)));
+            EXPECT_LT(wait.elapsed(), 5000);
+        }
+        EXPECT_TRUE(poller.isConnected());
+    }
 }
 
-TEST_F(LanHost, WritesALineThatAGuestRepeatsOnceAndThenHowOftenItCame)
+TEST_F(LanHost, MakesRoomForANewcomerWithTheGuestSilentLongestUnlessAllHaveAskedLately)
 {
     CManualClock clock;
-    QByteArray flood;
-    for (int frame = 0; frame < 250; ++frame)
-        flood += toAmf3Request({Ask::MSG_CLEANUP, MSG_TYPE_STRING, "", frame}) +
-                 toAmf3Request({-1, MSG_TYPE_STRING, "", frame});
-    guest.write(flood);
-    EXPECT_THAT(guest.take(500), SizeIs(500));
-    CWirePeer other(port);
-    other.write(toAmf3Request({-1}));
-    EXPECT_THAT(other.take(), SizeIs(1));
+    CServerHalf full;
+    const quint16 fullPort = full.host();
+    std::deque<CWirePeer> crowd;
+    while (crowd.size() < MAX_GUESTS) {
+        crowd.emplace_back(fullPort).write(toAmf3Request(costsRequest()));
+        clock.advance(1ms);
+        ASSERT_THAT(crowd.back().take(), SizeIs(1));
+    }
+    EXPECT_FALSE(admits(fullPort, toAmf3Request(costsRequest())));
+    EXPECT_TRUE(log.contains("REMOTE CLIENT ERROR: "));
+
+    clock.advance(GUEST_KEPT_AFTER_REQUEST);
+    ASSERT_TRUE(isServed(crowd.back()));
+    EXPECT_TRUE(waitUntil([&] { return admits(fullPort, toAmf3Request(costsRequest())); }));
+    EXPECT_TRUE(waitUntil([&] { return !crowd.front().isConnected(); }));
+    EXPECT_TRUE(crowd.at(1).isConnected());
+
+    // A guest that says nothing for long is let go even while there is room.
+    clock.advance(GUEST_SILENCE - GUEST_KEPT_AFTER_REQUEST - 1s);
+    ASSERT_TRUE(isServed(crowd.back()));
+    clock.advance(6s);
+    EXPECT_TRUE(waitUntil([&] { return !crowd.at(1).isConnected() && !crowd.at(MAX_GUESTS - 2).isConnected(); }));
+    EXPECT_TRUE(isServed(crowd.back()));
+}
+
+TEST_F(LanHost, BoundsTheLinesThatAFuzzingCrowdHasTheLogWrite)
+{
+    CManualClock clock;
+    std::deque<CWirePeer> crowd;
+    for (int peer = 0; peer < 50; ++peer) {
+        QByteArray flood;
+        for (int request = 0; request < 100; ++request)
+            flood += toAmf3Request({-1 - 100 * peer - request, MSG_TYPE_STRING, "", request});
+        crowd.emplace_back(port).write(flood);
+    }
+    for (CWirePeer& peer : crowd)
+        EXPECT_THAT(peer.take(100), SizeIs(100));
 
     clock.advance(CRepeatLog::PERIOD);
     guest.write(toAmf3Request({-1}));
     EXPECT_THAT(guest.take(), SizeIs(1));
-    EXPECT_THAT(log.lines().filter("UNKNOWN SERVER MESSAGE: "),
-                ElementsAre("UNKNOWN SERVER MESSAGE: 20030", "UNKNOWN SERVER MESSAGE: -1", "UNKNOWN SERVER MESSAGE: -1",
-                            "UNKNOWN SERVER MESSAGE: -1 … repeated 249 times",
-                            "UNKNOWN SERVER MESSAGE: 20030 … repeated 249 times", "UNKNOWN SERVER MESSAGE: -1"));
+    const QStringList lines = log.lines().filter("UNKNOWN SERVER MESSAGE");
+    ASSERT_THAT(lines, SizeIs(CRepeatLog::LINES_PER_KIND + 2));
+    EXPECT_EQ(
+        lines.at(CRepeatLog::LINES_PER_KIND),
+        QString("UNKNOWN SERVER MESSAGE … %1 more such lines within 10 s").arg(5000 - CRepeatLog::LINES_PER_KIND));
+    EXPECT_EQ(lines.last(), "UNKNOWN SERVER MESSAGE: -1");
 }
 
 TEST_F(LanHost, KeepsItsGuestsWhenItMovesOrStopsListening)
