@@ -1,7 +1,14 @@
-// How quickly a LAN host answers guests that each poll their game once a second, and what memory it needs for that.
-// The host is a second process of this program, so that its memory can be measured alone.
+// How quickly a LAN host answers guests that each poll their game once a second, and what memory it needs for that;
+// and how long a guest who polls waits while a crowd holds on to the host. The host is a second process of this
+// program, so that its memory can be measured alone, and the crowd a third.
+//
+//     lan_bench                 all of it, against a host of its own
+//     lan_bench --against PORT  the crowds and the polling guest, against a host on this machine
+//     lan_bench --flood PORT    a peer that has a host write its log as fast as it can, for a few seconds
 
 #include "ENGINE/SERVER/CGameServerEngine.h"
+#include "ENGINE/SERVER/TRANSPORT/Amf3.h"
+#include "ENGINE/SERVER/TRANSPORT/Limits.h"
 #include "PLATFORM/CTimer.h"
 #include "Resident.h"
 #include "support/server/CTestPlayer.h"
@@ -9,7 +16,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +35,14 @@ constexpr auto WARM_UP = 2s;
 constexpr auto RUN = 15s;
 constexpr Milliseconds MAX_P99 = 50ms;
 constexpr int MAX_GROWTH_KIB = 512;
+
+constexpr int SILENT_CROWD = 300;
+constexpr int PARKING_CROWD = 40;
+constexpr qsizetype PARKED_SIZE = qsizetype{3900} << 10;
+constexpr int PICTURE_SIZE = 200'000;
+constexpr auto CROWD_GATHERS = 3s;
+constexpr auto ATTACK_RUN = 20s;
+constexpr Milliseconds MAX_WAIT_UNDER_ATTACK = 2s;
 
 void runFor(CClock::Duration time)
 {
@@ -130,6 +147,162 @@ private:
     std::vector<Milliseconds>* _waits = nullptr;
 };
 
+/// Peers that hold on to the host: each connects, sends `sent` and then nothing, and connects again when let go.
+int runCrowd(const QString& kind, int port)
+{
+    const bool parks = kind == u"park";
+    const QByteArray sent =
+        parks
+            ? toAmf3Request({0, CTypeMessage::MSG_TYPE_STRING, QString(MAX_REQUEST_SIZE - 100, 'x')}).first(PARKED_SIZE)
+            : QByteArray();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int peer = 0; peer < (parks ? PARKING_CROWD : SILENT_CROWD); ++peer) {
+        QTcpSocket& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+        QObject::connect(&socket, &QTcpSocket::connected, [&socket, &sent] { socket.write(sent); });
+        QObject::connect(&socket, &QTcpSocket::stateChanged, [&socket, port](auto state) {
+            if (state == QAbstractSocket::UnconnectedState)
+                QTimer::singleShot(0, &socket, [&socket, port] { socket.connectToHost("127.0.0.1", port); });
+        });
+        socket.connectToHost("127.0.0.1", port);
+    }
+    return QCoreApplication::exec();
+}
+
+/// A player whose client polls its game once a second, each poll carrying a picture's worth more, as a profile would.
+class CPoller : public QObject {
+public:
+    CPoller(int port, const QString& login)
+    {
+        setServer(_router, CGameNetworkDef::NETWORK_CLIENT, port);
+        _line.connect(_router);
+        _player = std::make_unique<CTestPlayer>(_line, login);
+        if (_player->id())
+            _gameID = _player->startGame(CGameModel::GAME_THROWUP, 1);
+        connect(&_timer, &CTimer::tick, this, &CPoller::poll);
+        _timer.start();
+    }
+
+    /// Every poll that was not answered, or not by the game, counts as endless.
+    std::vector<Milliseconds> waits;
+
+private:
+    void poll()
+    {
+        if (_askedAt) {
+            waits.push_back(Milliseconds::max());
+            return;
+        }
+        _askedAt = CClock::instance().elapsed();
+        const CJsonObject request{{"hid", _player->hid()},
+                                  {"userID", _player->id()},
+                                  {"gameID", _gameID},
+                                  {"picture", QString(PICTURE_SIZE, 'p')}};
+        _line.post({CServerMessage::MSG_GAME_SNAPSHOT, CTypeMessage::MSG_TYPE_JSON, request.toText()});
+    }
+
+    void receive(int msgID, int msgType, const std::optional<QString>& msg)
+    {
+        _line.receiver()(msgID, msgType, msg);
+        if (const auto askedAt = std::exchange(_askedAt, std::nullopt)) {
+            const Milliseconds wait = CClock::instance().elapsed() - *askedAt;
+            waits.push_back(_line.nextReply().ok() ? wait : Milliseconds::max());
+        }
+    }
+
+    CServerLine _line;
+    CGameServerEngine _router{std::bind_front(&CPoller::receive, this)};
+    std::unique_ptr<CTestPlayer> _player;
+    int _gameID = 0;
+    CTimer _timer{POLL_PERIOD};
+    std::optional<CClock::Duration> _askedAt;
+};
+
+/// False if a poll waited longer than a player would.
+bool measureAttack(int port, const QString& kind)
+{
+    QProcess crowd;
+    crowd.start(QCoreApplication::applicationFilePath(), {"--crowd", kind, QString::number(port)});
+    crowd.waitForStarted();
+    runFor(CROWD_GATHERS);
+
+    std::vector<Milliseconds> waits;
+    {
+        CPoller poller(port, QString("poller-%1-%2").arg(kind).arg(QDateTime::currentMSecsSinceEpoch()));
+        runFor(ATTACK_RUN);
+        waits = std::move(poller.waits);
+    }
+    crowd.kill();
+    crowd.waitForFinished();
+
+    std::ranges::sort(waits);
+    const auto failed = std::ranges::count(waits, Milliseconds::max());
+    const auto answered = std::ssize(waits) - failed;
+    const auto worst = answered ? waits.at(answered - 1).count() : 0.0;
+    std::printf("%-8s %6zu %8td %8td %9.2f %9.2f\n", qPrintable(kind), waits.size(), answered, failed,
+                answered ? waits.at((answered - 1) / 2).count() : 0.0, worst);
+    return !waits.empty() && failed == 0 && waits.back() <= MAX_WAIT_UNDER_ATTACK;
+}
+
+bool measureAttacks(int port)
+{
+    std::printf("%-8s %6s %8s %8s %9s %9s\n", "crowd", "polls", "answered", "failed", "p50 ms", "worst ms");
+    bool met = measureAttack(port, "silent");
+    met &= measureAttack(port, "park");
+    std::printf("%d silent sockets, or %d peers that park %lld KiB, all coming back when let go: every poll answered "
+                "within %.0f ms: %s\n",
+                SILENT_CROWD, PARKING_CROWD, static_cast<long long>(PARKED_SIZE >> 10), MAX_WAIT_UNDER_ATTACK.count(),
+                met ? "yes" : "NO");
+    return met;
+}
+
+/// Unknown requests from many connections, broken bytes from others, and a player who keeps making a move that the
+/// rules refuse: each is a line in the host's log.
+int flood(int port)
+{
+    CServerLine line;
+    CGameServerEngine router(line.receiver());
+    setServer(router, CGameNetworkDef::NETWORK_CLIENT, port);
+    line.connect(router);
+    const CTestPlayer player(line, "flooder");
+    const int gameID = player.startGame(CGameModel::GAME_THROWUP, 1);
+    runFor(2s);
+    while (player.snapshot(gameID).gameStatus() < CGameModel::STATUS_PLAYING && player.step(gameID)) {
+    }
+
+    constexpr int CONNECTIONS = 500;
+    constexpr int UNKNOWN_EACH = 10;
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int peer = 0; peer < CONNECTIONS; ++peer) {
+        QTcpSocket& socket = *peers.emplace_back(std::make_unique<QTcpSocket>());
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&socket] { socket.readAll(); });
+        socket.connectToHost("127.0.0.1", port);
+        socket.waitForConnected();
+        QByteArray requests;
+        for (int request = 0; request < UNKNOWN_EACH; ++request)
+            requests += toAmf3Request({-1 - UNKNOWN_EACH * peer - request, CTypeMessage::MSG_TYPE_STRING, "", 1});
+        socket.write(peer % 5 ? requests : QByteArray("GET / HTTP/1.1\r\n\r\n"));
+        QCoreApplication::processEvents();
+        // Few at once, as a host lets no more than 256 in.
+        if (std::ssize(peers) >= 200)
+            peers.erase(peers.begin());
+    }
+    runFor(1s);
+    peers.clear();
+
+    player.ask(CServerMessage::MSG_TRIGGER_RESET, {{"gameID", gameID}});
+    int refused = 0;
+    const auto end = CClock::instance().elapsed() + CClock::Duration(5s);
+    while (CClock::instance().elapsed() < end) {
+        const bool defends = player.snapshot(gameID).players().front().action() == CGamePlayer::ACTION_DEFEND;
+        for (int move = 0; move < 100; ++move, ++refused)
+            player.ask(defends ? CServerMessage::MSG_ATTACK : CServerMessage::MSG_STRIKEOFF, {{"gameID", gameID}});
+    }
+    std::printf("%d connections sent %d different unknown requests (every fifth sent broken bytes instead); %d moves "
+                "refused in 5 s\n",
+                CONNECTIONS, CONNECTIONS * 4 / 5 * UNKNOWN_EACH, refused);
+    return EXIT_SUCCESS;
+}
+
 /// Seats the guests at full tables, as far as they go, and deals.
 void seat(std::deque<CGuest>& guests)
 {
@@ -187,8 +360,9 @@ bool measure()
     met &= measureVisit(host, 200, "many");
     // A second crowd shows whether the first one's memory came free.
     met &= measureVisit(host, 200, "more");
-    std::printf("p99 within %.0f ms, and the host grew by at most %d KiB in each run: %s\n", MAX_P99.count(),
+    std::printf("p99 within %.0f ms, and the host grew by at most %d KiB in each run: %s\n\n", MAX_P99.count(),
                 MAX_GROWTH_KIB, met ? "yes" : "NO");
+    met &= measureAttacks(host.port());
     return met;
 }
 
@@ -201,5 +375,11 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == u"--host")
         return vesk::runHost(arguments.value(2), arguments.value(3).toInt());
+    if (arguments.value(1) == u"--crowd")
+        return vesk::runCrowd(arguments.value(2), arguments.value(3).toInt());
+    if (arguments.value(1) == u"--against")
+        return vesk::measureAttacks(arguments.value(2).toInt()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (arguments.value(1) == u"--flood")
+        return vesk::flood(arguments.value(2).toInt());
     return vesk::measure() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

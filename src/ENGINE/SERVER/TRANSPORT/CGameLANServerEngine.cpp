@@ -14,6 +14,13 @@ using Item = CGameLANServerEngineConnectItem;
 /// How late after GUEST_SILENCE a silent guest may be let go.
 constexpr CClock::Duration SILENCE_CHECK_PERIOD = std::chrono::seconds(5);
 
+/// Newcomers that the host takes at a time before it turns to its guests again. Qt takes them from the system for as
+/// long as it has any, so a crowd that comes back as fast as it is let go would otherwise keep the host from reading.
+constexpr int NEWCOMERS_AT_A_TIME = 8;
+/// Connections that the system holds for the host meanwhile. Beyond them it drops what a newcomer sends, which then
+/// comes seconds late.
+constexpr int LISTEN_BACKLOG = 2 * MAX_GUESTS;
+
 void logError(const QString& error)
 {
     debugLog("LAN SERVER ERROR: " + error);
@@ -28,7 +35,11 @@ CGameLANServerEngine::CGameLANServerEngine(CPost postClientMessage, CLocalStore&
 {
     _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_OWN);
     _socket.setProxy(QNetworkProxy::NoProxy);
-    connect(&_socket, &QTcpServer::newConnection, this, &CGameLANServerEngine::onSocketConnectEvent);
+    _socket.setMaxPendingConnections(NEWCOMERS_AT_A_TIME);
+    _socket.setListenBacklogSize(LISTEN_BACKLOG);
+    _takeNewcomers.setSingleShot(true);
+    connect(&_takeNewcomers, &QTimer::timeout, this, &CGameLANServerEngine::onSocketConnectEvent);
+    connect(&_socket, &QTcpServer::newConnection, &_takeNewcomers, qOverload<>(&QTimer::start));
     connect(&_socket, &QTcpServer::acceptError, this, [this] { logError(_socket.errorString()); });
     connect(&_silenceCheck, &CTimer::tick, this, &CGameLANServerEngine::letSilentGuestsGo);
 }
@@ -66,7 +77,10 @@ void CGameLANServerEngine::reportError(const QString& error)
 
 void CGameLANServerEngine::onSocketConnectEvent()
 {
-    while (QTcpSocket* connection = _socket.nextPendingConnection()) {
+    for (int taken = 0; taken < NEWCOMERS_AT_A_TIME; ++taken) {
+        QTcpSocket* connection = _socket.nextPendingConnection();
+        if (!connection)
+            return;
         if (std::ranges::count_if(_clients, &Item::isOpen) >= MAX_GUESTS && !makeRoom()) {
             debugLog("REMOTE CLIENT ERROR: the host serves no more than " + QString::number(MAX_GUESTS) +
                      " guests, and each of them has asked for something lately");
@@ -85,17 +99,21 @@ void CGameLANServerEngine::onSocketConnectEvent()
         });
         _silenceCheck.start();
     }
+    _takeNewcomers.start();
 }
 
-/// The guest that has been silent longest goes, unless it has asked for something lately: a guest that has never sent
-/// a whole request may go at once, since one that plays sends its first as soon as it connects.
+/// The guest that has been silent longest goes, unless it has asked for something lately. A guest that has sent nothing
+/// at all may go at once, since one that plays sends its first request as soon as it connects; but one whose first
+/// request is on its way keeps its place as long as one that has asked, for a crowd that comes back as fast as it goes
+/// can push out a newcomer before the host has read a byte of it.
 bool CGameLANServerEngine::makeRoom()
 {
     const CClock::Duration now = CClock::instance().elapsed();
     Item* silentLongest = nullptr;
     for (Item& guest : _clients) {
-        if (guest.isOpen() && (!guest.hasRequested() || now - guest.silentSince() >= GUEST_KEPT_AFTER_REQUEST) &&
-            (!silentLongest || guest.silentSince() < silentLongest->silentSince()))
+        const bool kept =
+            now - guest.silentSince() < GUEST_KEPT_AFTER_REQUEST && (guest.hasRequested() || guest.isSending());
+        if (guest.isOpen() && !kept && (!silentLongest || guest.silentSince() < silentLongest->silentSince()))
             silentLongest = &guest;
     }
     if (silentLongest)

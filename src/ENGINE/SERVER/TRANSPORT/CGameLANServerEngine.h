@@ -5,6 +5,7 @@
 #include "PLATFORM/CTimer.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 #include <list>
 
@@ -32,6 +33,7 @@ private:
     QTcpServer _socket;
     CUnreadPool _unread;                                 ///< before the guests, which hold shares of it
     std::list<CGameLANServerEngineConnectItem> _clients; ///< they stay when the host stops listening
+    QTimer _takeNewcomers;                               ///< without a delay, so that the guests are read in between
     CTimer _silenceCheck;                                ///< runs while there are guests
 };
 

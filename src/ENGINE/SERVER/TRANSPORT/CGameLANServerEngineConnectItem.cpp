@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <sys/ioctl.h>
+
 namespace vesk {
 
 namespace {
@@ -42,6 +44,10 @@ CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& soc
     connect(&_socket, &QTcpSocket::errorOccurred, this, &Item::onSocketErrorEvent);
     // Queued, because a write in the middle of a request can find the connection closed.
     connect(&_socket, &QTcpSocket::disconnected, this, &Item::onSocketCloseEvent, Qt::QueuedConnection);
+    // The host may take the connection a while after it came, when its first bytes, or its close, have been told.
+    _nextTurn.start();
+    if (_socket.state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, &Item::onSocketCloseEvent, Qt::QueuedConnection);
 }
 
 void CGameLANServerEngineConnectItem::postMessage(const CMessage& message)
@@ -56,6 +62,13 @@ void CGameLANServerEngineConnectItem::postMessage(const CMessage& message)
 bool CGameLANServerEngineConnectItem::isOpen() const
 {
     return _socket.state() == QAbstractSocket::ConnectedState;
+}
+
+bool CGameLANServerEngineConnectItem::isSending() const
+{
+    int waiting = 0;
+    ::ioctl(static_cast<int>(_socket.socketDescriptor()), FIONREAD, &waiting);
+    return waiting > 0 || _socket.bytesAvailable() > 0 || _data.bufferSize() > 0;
 }
 
 void CGameLANServerEngineConnectItem::letGo(const QString& reason)

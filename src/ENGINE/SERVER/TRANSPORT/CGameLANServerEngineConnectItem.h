@@ -28,6 +28,8 @@ public:
     /// Since its last whole request, or since it came if it has sent none.
     CClock::Duration silentSince() const { return _lastRequest; }
     bool hasRequested() const { return _hasRequested; }
+    /// Whether some of a request has come that the host has not read whole yet, the system's buffer included.
+    bool isSending() const;
     /// Ends the connection, as the host needs its place.
     void letGo(const QString& reason);
 
