@@ -108,6 +108,8 @@ public:
     const CTestPlayer& player() const { return *_player; }
     void setGameID(int gameID) { _gameID = gameID; }
     int gameID() const { return _gameID; }
+    /// Characters that each poll carries besides.
+    void setPadding(int padding) { _padding = padding; }
 
     /// A poll that fails counts as endless.
     void startPolling(std::vector<Milliseconds>& waits)
@@ -125,7 +127,9 @@ private:
             return;
         }
         _askedAt = CClock::instance().elapsed();
-        const CJsonObject request{{"hid", _player->hid()}, {"userID", _player->id()}, {"gameID", _gameID}};
+        CJsonObject request{{"hid", _player->hid()}, {"userID", _player->id()}, {"gameID", _gameID}};
+        if (_padding)
+            request.set("picture", QString(_padding, 'p'));
         _line.post({CServerMessage::MSG_GAME_SNAPSHOT, CTypeMessage::MSG_TYPE_JSON, request.toText()});
     }
 
@@ -142,6 +146,7 @@ private:
     CGameServerEngine _router{std::bind_front(&CGuest::receive, this)};
     std::unique_ptr<CTestPlayer> _player;
     int _gameID = 0;
+    int _padding = 0;
     CTimer _timer{POLL_PERIOD};
     std::optional<CClock::Duration> _askedAt;
     std::vector<Milliseconds>* _waits = nullptr;
@@ -168,55 +173,6 @@ int runCrowd(const QString& kind, int port)
     return QCoreApplication::exec();
 }
 
-/// A player whose client polls its game once a second, each poll carrying a picture's worth more, as a profile would.
-class CPoller : public QObject {
-public:
-    CPoller(int port, const QString& login)
-    {
-        setServer(_router, CGameNetworkDef::NETWORK_CLIENT, port);
-        _line.connect(_router);
-        _player = std::make_unique<CTestPlayer>(_line, login);
-        if (_player->id())
-            _gameID = _player->startGame(CGameModel::GAME_THROWUP, 1);
-        connect(&_timer, &CTimer::tick, this, &CPoller::poll);
-        _timer.start();
-    }
-
-    /// Every poll that was not answered, or not by the game, counts as endless.
-    std::vector<Milliseconds> waits;
-
-private:
-    void poll()
-    {
-        if (_askedAt) {
-            waits.push_back(Milliseconds::max());
-            return;
-        }
-        _askedAt = CClock::instance().elapsed();
-        const CJsonObject request{{"hid", _player->hid()},
-                                  {"userID", _player->id()},
-                                  {"gameID", _gameID},
-                                  {"picture", QString(PICTURE_SIZE, 'p')}};
-        _line.post({CServerMessage::MSG_GAME_SNAPSHOT, CTypeMessage::MSG_TYPE_JSON, request.toText()});
-    }
-
-    void receive(int msgID, int msgType, const std::optional<QString>& msg)
-    {
-        _line.receiver()(msgID, msgType, msg);
-        if (const auto askedAt = std::exchange(_askedAt, std::nullopt)) {
-            const Milliseconds wait = CClock::instance().elapsed() - *askedAt;
-            waits.push_back(_line.nextReply().ok() ? wait : Milliseconds::max());
-        }
-    }
-
-    CServerLine _line;
-    CGameServerEngine _router{std::bind_front(&CPoller::receive, this)};
-    std::unique_ptr<CTestPlayer> _player;
-    int _gameID = 0;
-    CTimer _timer{POLL_PERIOD};
-    std::optional<CClock::Duration> _askedAt;
-};
-
 /// False if a poll waited longer than a player would.
 bool measureAttack(int port, const QString& kind)
 {
@@ -227,9 +183,13 @@ bool measureAttack(int port, const QString& kind)
 
     std::vector<Milliseconds> waits;
     {
-        CPoller poller(port, QString("poller-%1-%2").arg(kind).arg(QDateTime::currentMSecsSinceEpoch()));
+        // Its polls carry a picture's worth more, as a profile's would.
+        CGuest poller(port, QString("poller-%1-%2").arg(kind).arg(QDateTime::currentMSecsSinceEpoch()));
+        if (poller.player().id())
+            poller.setGameID(poller.player().startGame(CGameModel::GAME_THROWUP, 1));
+        poller.setPadding(PICTURE_SIZE);
+        poller.startPolling(waits);
         runFor(ATTACK_RUN);
-        waits = std::move(poller.waits);
     }
     crowd.kill();
     crowd.waitForFinished();
