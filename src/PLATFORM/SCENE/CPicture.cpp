@@ -70,7 +70,7 @@ public:
         makeRoomFor(qsizetype{area.width()} * area.height() * BYTES_PER_PIXEL);
         // The C library would keep the pages of what a larger window drew, and hand them to nothing but itself. They
         // are given back once the window has drawn itself anew, and so let go of its own pictures of the larger size.
-        if (held - bytes() >= GIVE_BACK_STEP && !std::exchange(_givingBack, true)) {
+        if (held - bytes() >= WORTH_GIVING_BACK && !std::exchange(_givingBack, true)) {
             QTimer::singleShot(GIVE_BACK_DELAY, [this] {
                 _givingBack = false;
                 giveBackFreeMemory();
@@ -84,8 +84,6 @@ private:
     static constexpr qsizetype LEAST_BYTES = qsizetype{20} << 20;
     static constexpr int LARGEST_PICTURES = 5;
     static constexpr int BYTES_PER_PIXEL = 4;
-    /// Less than this is not worth the time it takes to give back.
-    static constexpr qsizetype GIVE_BACK_STEP = qsizetype{8} << 20;
     static constexpr std::chrono::milliseconds GIVE_BACK_DELAY{500};
 
     void makeRoomFor(qsizetype picture)

@@ -10,9 +10,6 @@ namespace vesk {
 
 namespace {
 
-/// Less than this is not worth the time it takes to give back.
-constexpr qsizetype GIVE_BACK_STEP = qsizetype{8} << 20;
-
 qsizetype chargeOf(qsizetype held)
 {
     return std::max(held - GUEST_UNREAD_SIZE, qsizetype{0});
@@ -72,7 +69,7 @@ bool CUnreadPool::move(CShare& share, qsizetype to)
     _held += to - share._held;
     share._held = to;
     _peak = std::max(_peak, _held);
-    if (_peak - _held >= GIVE_BACK_STEP)
+    if (_peak - _held >= WORTH_GIVING_BACK)
         _giveBack.start();
     return true;
 }
