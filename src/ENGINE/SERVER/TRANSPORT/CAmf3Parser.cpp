@@ -38,7 +38,7 @@ int frameIDOf(const CAmf3Token& token, QByteArrayView message)
     if (token.marker != DOUBLE)
         return integerOf(token, message);
     const double number = qFromBigEndian<double>(token.data.in(message).data());
-    return number == std::trunc(number) ? integerOf(token, message) : 0;
+    return number == std::trunc(number) ? wholePart(number).value_or(0) : 0;
 }
 
 void checkReference(quint32 index, std::size_t tableSize)
