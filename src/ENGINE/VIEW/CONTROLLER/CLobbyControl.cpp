@@ -179,12 +179,13 @@ void CLobbyControl::wait()
 
 void CLobbyControl::enterGame(const QString& snapshot)
 {
-    // First, so that the requests of the first snapshot go out.
+    // Both first, so that the requests of the first snapshot go out: a game asks for nothing unless it is polled and
+    // the user is on the way to its screen.
     _polls.snapshot.restart();
+    _view.open(_view.screens.game);
     _game.restoreFromJSON(snapshot);
     _view.screens.game->init();
     _view.screens.game->setGame(_game, _auth.data().uid);
-    _view.open(_view.screens.game);
 }
 
 } // namespace vesk

@@ -26,10 +26,10 @@ void CPlayControl::onGameEvent(int eventID)
     using enum CGameEngineEvent::ID;
     using enum CServerMessage::ID;
 
-    // A game that the user is leaving, or has left, asks for nothing more: a card that lands during the fade-out, or
-    // a deal that the shuffle still waits for, would otherwise bring the spinner back over the next screen, where no
-    // snapshot comes to hide it.
-    if (!_snapshot.running() || _view.flow().leaves(_view.screens.game))
+    // A game that the user is leaving, or has left, asks for nothing more: a card that lands, or a deal that the
+    // shuffle waited for, during the fade-out or while the next screen fades in would otherwise bring the spinner
+    // back over that screen, which stops the snapshots that would hide it once it is in.
+    if (!_snapshot.running() || _view.flow().destination() != _view.screens.game)
         return;
 
     // The answer to a move is not read: the next snapshot shows its result, and hides the spinner.

@@ -1,5 +1,6 @@
 #include "LIB/WIDGETS/CSimpleRadioButton.h"
 #include "support/app/CAppTest.h"
+#include "support/table/Snapshots.h"
 
 namespace vesk {
 namespace {
@@ -125,6 +126,47 @@ TEST_F(Games, AShuffleThatOutlastsTheGameAsksForNoDealAndLeavesNoSpinner)
     EXPECT_EQ(app.screenName(), "GAME_SCREEN_WELCOME");
     EXPECT_FALSE(app.overlays().preloader->visible());
     EXPECT_THAT(app.server().takeIDs(), IsEmpty());
+}
+
+TEST_F(Games, AGameThatIsEnteredAsksAtOnceForWhatItsFirstSnapshotNeeds)
+{
+    using enum CGamePlayer::Action;
+    const std::pair<CGameSketch, int> cases[] = {
+        {{.status = CGameModel::STATUS_ROUNDCOMPLETE, .seats = {{"6S"}, {"7S"}}}, MSG_REQUEST_DEAL},
+        {{.seats = {{"6S", ACTION_DEFEND}, {"7S", ACTION_ATTACK}}}, MSG_REQUEST_NPC_ATTACK},
+    };
+    const int uid = app.client().userID();
+    for (const auto& [sketch, request] : cases) {
+        // The first seat is the user's, who owns the game.
+        CGameModel game = sketch.model();
+        game.setGameOwnerID(uid);
+        game.players().front().setID(uid);
+        if (game.gameDefenderID() == 1)
+            game.setGameDefenderID(uid);
+        app.server().takeIDs();
+        app.server().reply(CClientMessage::MSG_RESTORED_GAME, game.serializeToJSON());
+        EXPECT_THAT(app.server().takeIDs(), ElementsAre(MSG_TRIGGER_RESET, request));
+        app.choose(ID_MENUITEM_HOME);
+    }
+}
+
+TEST_F(Games, WhatTheTableAsksForWhileTheWelcomeScreenFadesInIsNotSentAndLeavesNoSpinner)
+{
+    app.startGame();
+    world.run(1s);
+    app.openTopMenu();
+    app.user().click(app.overlays().topMenu->getMenuItem(ID_MENUITEM_HOME));
+    // The table has gone, and the welcome screen stops the game's poll once it is in.
+    ASSERT_TRUE(world.runUntil([&] { return app.screenName() == "GAME_SCREEN_WELCOME"; }, 1s));
+    ASSERT_TRUE(app.client().flow.changing());
+    app.server().takeIDs();
+    for (const int eventID : {EVENT_REQUEST_DEAL, EVENT_REQUEST_CARD, EVENT_REQUEST_NPC_ATTACK})
+        app.screens().game->setEventID(eventID);
+    EXPECT_THAT(app.server().takeIDs(), IsEmpty());
+    world.run(3s);
+    EXPECT_THAT(app.server().takeIDs(), testing::Contains(MSG_LEAVE_GAME));
+    EXPECT_TRUE(app.screen().enabled());
+    EXPECT_FALSE(app.overlays().preloader->visible());
 }
 
 TEST_F(Games, EveryWayOutLeavesTheGameAndQuitsASecondLater)
