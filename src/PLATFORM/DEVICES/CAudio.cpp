@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
+
+#include <chrono>
 
 namespace vesk {
 
@@ -41,6 +44,37 @@ private:
     QSoundEffect _effect;
 };
 
+/// A short sound that is kept for its next use, because loading it takes longer than it plays. Qt may go on holding
+/// an effect that was started again while it played as playing for good, its stream to the sound server open and fed
+/// with silence from the window's thread; once the sound has surely ended, it is stopped.
+class CKeptEffect : public QSoundEffect {
+    Q_OBJECT
+
+public:
+    /// Far longer than any sound played this way, and than what the device holds of it.
+    static constexpr std::chrono::seconds ENDED{2};
+
+    CKeptEffect(const QString& name, const QUrl& source)
+        : QSoundEffect(qApp)
+    {
+        setObjectName(name);
+        setSource(source);
+        _end.setSingleShot(true);
+        _end.setInterval(ENDED);
+        connect(&_end, &QTimer::timeout, this, &QSoundEffect::stop);
+    }
+
+    /// From its beginning, and stopped once it has surely ended.
+    void playFromStart()
+    {
+        play();
+        _end.start();
+    }
+
+private:
+    QTimer _end;
+};
+
 bool hasOutput()
 {
     return !QMediaDevices::defaultAudioOutput().isNull();
@@ -67,16 +101,15 @@ std::unique_ptr<CSoundChannel> CAudio::play(const QString& name, double volume, 
 
 void CAudio::playEffect(const QString& name)
 {
-    // An effect is kept for its next use, because loading it takes longer than it plays.
-    auto* effect = qApp->findChild<QSoundEffect*>(name, Qt::FindDirectChildrenOnly);
+    auto* effect = qApp->findChild<CKeptEffect*>(name, Qt::FindDirectChildrenOnly);
     if (!effect) {
         if (!hasOutput())
             return;
-        effect = new QSoundEffect(qApp);
-        effect->setObjectName(name);
-        effect->setSource(resourceUrl(name));
+        effect = new CKeptEffect(name, resourceUrl(name));
     }
-    effect->play();
+    effect->playFromStart();
 }
 
 } // namespace vesk
+
+#include "CAudio.moc"

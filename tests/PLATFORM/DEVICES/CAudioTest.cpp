@@ -1,0 +1,56 @@
+#include "PLATFORM/DEVICES/CAudio.h"
+
+#include "support/CSoundServer.h"
+#include "support/TestProcess.h"
+#include "support/Testing.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+namespace vesk {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The streams that the process keeps open to the sound server.
+int openStreams()
+{
+    QProcess list;
+    list.start("pactl", {"list", "short", "sink-inputs"});
+    list.waitForFinished();
+    return int(list.readAllStandardOutput().count('\n'));
+}
+
+void waitFor(std::chrono::milliseconds time)
+{
+    const QDeadlineTimer over(time);
+    EXPECT_TRUE(waitUntil([&] { return over.hasExpired(); }));
+}
+
+TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
+{
+    const CSoundServer server;
+    ASSERT_TRUE(server.running());
+    // As cards land one after another in a deal.
+    int mostOpen = 0;
+    for (int landing = 0; landing < 5; ++landing) {
+        CAudio::instance().playEffect("RSoundCallA");
+        waitFor(150ms);
+        mostOpen = std::max(mostOpen, openStreams());
+    }
+    EXPECT_EQ(mostOpen, 1);
+    QDeadlineTimer nextLook;
+    EXPECT_TRUE(waitUntil([&] {
+        if (!nextLook.hasExpired())
+            return false;
+        nextLook.setRemainingTime(200ms);
+        return openStreams() == 0;
+    }));
+
+    // Kept, and heard again.
+    CAudio::instance().playEffect("RSoundCallA");
+    EXPECT_TRUE(waitUntil([] { return openStreams() == 1; }));
+}
+
+} // namespace
+} // namespace vesk
