@@ -4,13 +4,26 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vesk {
 
 CServerTap::CServerTap(const CPost& postClientMessage)
     : _postClientMessage(postClientMessage)
-    , _server(CMain::gameServer(postClientMessage))
+    , _server(CMain::gameServer([this](int msgID, int msgType, const std::optional<QString>& msg) {
+        if (held.contains(msgID))
+            _heldReplies.push_back({msgID, msgType, msg});
+        else
+            _postClientMessage(msgID, msgType, msg);
+    }))
 {}
+
+void CServerTap::deliverHeld()
+{
+    held.clear();
+    for (const CMessage& reply : std::exchange(_heldReplies, {}))
+        postMessage(reply);
+}
 
 void CServerTap::parseMessage(const CMessage& message)
 {

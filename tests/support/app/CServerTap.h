@@ -35,6 +35,15 @@ public:
     /// Requests with these ids are recorded, but never reach the server.
     std::set<int> lost;
 
+    /// The server's replies with these ids are kept back, as a slow server's would be, until `deliverHeld`.
+    std::set<int> held;
+
+    /// Gives the client the replies that were kept back, in order, and keeps back no more of them.
+    void deliverHeld();
+
+    /// The replies kept back so far.
+    const std::vector<CMessage>& heldReplies() const { return _heldReplies; }
+
     /// By network kind, the payload of MSG_SET_SERVER that takes the place of whatever address the user has typed.
     std::map<int, CJsonObject> servers;
 
@@ -42,6 +51,7 @@ private:
     CMessage rerouted(CMessage message) const;
 
     CPost _postClientMessage;
+    std::vector<CMessage> _heldReplies;
     std::unique_ptr<CGameEngine> _server;
     std::size_t _taken = 0;
 };

@@ -93,7 +93,12 @@ void CClientRequests::startGame() const
 
 void CClientRequests::removeGame() const
 {
-    postAsOwner(MSG_REMOVE_GAME, {openGame()});
+    removeGame(_game.gameID());
+}
+
+void CClientRequests::removeGame(int gameID) const
+{
+    postAsOwner(MSG_REMOVE_GAME, {{"gameID", gameID}});
 }
 
 void CClientRequests::listAvailableGames() const

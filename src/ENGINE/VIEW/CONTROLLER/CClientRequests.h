@@ -29,6 +29,7 @@ public:
     void setInvited(int playerID, bool invited) const;
     void startGame() const;
     void removeGame() const;
+    void removeGame(int gameID) const;
 
     void listAvailableGames() const;
     void joinToGame(int gameID) const;

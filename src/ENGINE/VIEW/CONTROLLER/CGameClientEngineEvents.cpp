@@ -50,7 +50,7 @@ void CGameClientEngine::onGameScreenChangeEvent(CGameScreenObject& screen)
         return _lobby.toggleInvited();
     case EVENT_START_GAME:
         if (&screen == screens.loadGame)
-            return _client.requests.restoreGame(screens.loadGame->currentGameID());
+            return _lobby.restoreGame(screens.loadGame->currentGameID());
         return _lobby.startGame();
     case EVENT_JOIN_TO_GAME:
         return _lobby.openJoinToGame();

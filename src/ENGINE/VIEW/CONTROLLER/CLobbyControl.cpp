@@ -46,6 +46,7 @@ void CLobbyControl::openCreateGame()
 
 void CLobbyControl::createGame(int gameType)
 {
+    ask(*_view.screens.createGame);
     wait();
     _requests.createGame(gameType);
 }
@@ -58,6 +59,7 @@ void CLobbyControl::toggleInvited() const
 
 void CLobbyControl::startGame()
 {
+    ask(*_view.screens.recruit);
     wait();
     _polls.newGame.stop();
     _requests.startGame();
@@ -65,6 +67,8 @@ void CLobbyControl::startGame()
 
 void CLobbyControl::onCreatedGame(const QString& result)
 {
+    if (!answersWhereAsked())
+        return giveUp(result);
     if (result.isEmpty())
         return fail();
     stopWaiting();
@@ -104,7 +108,8 @@ void CLobbyControl::toggleJoined() const
 void CLobbyControl::onListAvailableGames(const QString& result)
 {
     _polls.availableGames.busy = false;
-    if (!_view.shows(_view.screens.joinToGame))
+    // A game found running is not entered from a screen that is on its way out.
+    if (!_view.shows(_view.screens.joinToGame) || _view.flow().leaves(_view.screens.joinToGame))
         return;
 
     const auto games = readGames(result);
@@ -126,8 +131,16 @@ void CLobbyControl::onListSavingGames(const QString& result) const
     _view.screens.loadGame->setSavingGames(games);
 }
 
+void CLobbyControl::restoreGame(int gameID)
+{
+    ask(*_view.screens.loadGame);
+    _requests.restoreGame(gameID);
+}
+
 void CLobbyControl::onStartedGame(const QString& result)
 {
+    if (!answersWhereAsked())
+        return giveUp(result);
     if (result.isEmpty())
         return fail();
     stopWaiting();
@@ -175,6 +188,40 @@ void CLobbyControl::wait()
     _waiting = true;
     _view.current().setEnabled(false);
     _view.setPreloader(true);
+}
+
+void CLobbyControl::ask(const CGameScreenObject& screen)
+{
+    _askedFrom = &screen;
+}
+
+bool CLobbyControl::answersWhereAsked()
+{
+    const CGameScreenObject* const asked = std::exchange(_askedFrom, nullptr);
+    // A reply that nothing here has asked for is taken as it comes. A screen that only leads back to where he asked,
+    // such as the preferences, is no walking away: he is taken on from there, as he would have been from where he
+    // asked.
+    const CGameScreenObject* const there = _view.flow().destination();
+    const bool stillThere = there == asked || (_view.screens.isDetour(there) && _view.flow().previous() == asked);
+    return !asked || (stillThere && !_view.overlays.messageErrorBox->visible());
+}
+
+void CLobbyControl::giveUp(const QString& result)
+{
+    if (_waiting)
+        stopWaiting();
+    if (result.isEmpty())
+        return;
+    CGameModel game;
+    game.restoreFromJSON(result);
+    if (game.gameID() == 0)
+        return;
+    // A game that was being set up is removed; one that has begun is left as a game that is broken off, for later.
+    if (game.gameStatus() == CGameModel::STATUS_INVITING)
+        return _requests.removeGame(game.gameID());
+    _requests.leaveGame(game.gameID());
+    if (_auth.signUp())
+        _requests.listSavingGames();
 }
 
 void CLobbyControl::enterGame(const QString& snapshot)

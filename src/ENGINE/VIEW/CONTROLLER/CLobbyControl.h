@@ -32,6 +32,9 @@ public:
 
     void onListSavingGames(const QString& result) const;
 
+    /// Continues a saved game; unlike the other requests, it leaves the screen to the user meanwhile.
+    void restoreGame(int gameID);
+
     /// A game was started or restored.
     void onStartedGame(const QString& result);
 
@@ -52,6 +55,13 @@ public:
 
 private:
     void wait();
+    /// Notes that the request about to go out is answered by leading on from `screen`.
+    void ask(const CGameScreenObject& screen);
+    /// Whether the reply to the request sent last can still be shown where it was asked for. The player may have
+    /// gone elsewhere in the meantime, or been told that it failed.
+    bool answersWhereAsked();
+    /// Gives up, without showing it, the game of a reply that came too late, so that the server does not keep it.
+    void giveUp(const QString& result);
     void enterGame(const QString& snapshot);
 
     const CClientView _view;
@@ -61,6 +71,7 @@ private:
     CGameModel& _game;
     CStage& _stage;
     bool _waiting = false;
+    const CGameScreenObject* _askedFrom = nullptr;
 };
 
 } // namespace vesk

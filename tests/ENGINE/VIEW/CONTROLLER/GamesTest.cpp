@@ -2,6 +2,8 @@
 #include "support/app/CAppTest.h"
 #include "support/table/Snapshots.h"
 
+#include <ranges>
+
 namespace vesk {
 namespace {
 
@@ -167,6 +169,165 @@ TEST_F(Games, WhatTheTableAsksForWhileTheWelcomeScreenFadesInIsNotSentAndLeavesN
     EXPECT_THAT(app.server().takeIDs(), testing::Contains(MSG_LEAVE_GAME));
     EXPECT_TRUE(app.screen().enabled());
     EXPECT_FALSE(app.overlays().preloader->visible());
+}
+
+// The three requests that lead on to another screen, each reached from the main menu, with their replies kept back.
+class LateReplies : public Games {
+protected:
+    struct CAsk {
+        const char* what;
+        int reply;
+        std::function<void()> send;
+        const CGameScreenObject* next;
+    };
+
+    std::vector<CAsk> asks()
+    {
+        return {
+            {"create", CClientMessage::MSG_CREATED_GAME,
+             [&] {
+                 app.press("RImageButtonNewGame");
+                 app.press("RImageButtonCreateNewGame");
+                 app.server().held = {CClientMessage::MSG_CREATED_GAME};
+                 app.click("RImageButtonThrowUpVesk");
+             },
+             app.screens().recruit},
+            {"start", CClientMessage::MSG_STARTED_GAME,
+             [&] {
+                 app.createGame();
+                 app.acceptCandidates(1);
+                 app.server().held = {CClientMessage::MSG_STARTED_GAME};
+                 app.click("RImageButtonGameA");
+             },
+             app.screens().game},
+            {"restore", CClientMessage::MSG_RESTORED_GAME,
+             [&] {
+                 app.startGame();
+                 app.choose(ID_MENUITEM_HOME);
+                 app.press("RImageButtonMainMenu");
+                 app.press("RImageButtonContinue");
+                 app.server().held = {CClientMessage::MSG_RESTORED_GAME};
+                 app.click("RImageButtonGameA");
+             },
+             app.screens().game},
+        };
+    }
+
+    /// The game that the reply kept back holds.
+    CGameModel heldGame() const
+    {
+        CGameModel game;
+        const auto& replies = app.server().heldReplies();
+        if (replies.size() == 1)
+            game.restoreFromJSON(CJsonObject::parse(replies.front().text())->findText("result").value_or(""));
+        return game;
+    }
+
+    /// The game was removed or left, and nothing of it is asked for.
+    void expectGivenUp(int reply, const CGameModel& game)
+    {
+        const std::vector<int> requests = app.server().takeIDs();
+        EXPECT_THAT(requests, testing::Not(testing::Contains(MSG_LIST_OWNER_INVITING_GAMES)));
+        EXPECT_THAT(requests, testing::Not(testing::Contains(MSG_GAME_SNAPSHOT)));
+        const int giveUp = reply == CClientMessage::MSG_CREATED_GAME ? MSG_REMOVE_GAME : MSG_LEAVE_GAME;
+        ASSERT_THAT(requests, testing::Contains(giveUp));
+        EXPECT_EQ(app.server().last(giveUp).integer("gameID"), game.gameID());
+    }
+
+    void backToMainMenu()
+    {
+        app.choose(ID_MENUITEM_HOME);
+        app.press("RImageButtonMainMenu");
+        app.server().takeIDs();
+    }
+};
+
+TEST_F(LateReplies, AReplyThatComesLateLeadsOnWhileTheUserWaitsOrLooksAtThePreferences)
+{
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"waits", [] {}},
+        // A screen that only leads back to where he asked from.
+        {"looks at the preferences", [&] { app.choose(ID_MENUITEM_PREFERENCE); }},
+    };
+    for (const auto& [what, reply, send, next] : asks()) {
+        for (const auto& [doing, act] : meanwhile) {
+            SCOPED_TRACE(std::string(what) + " while the user " + doing);
+            send();
+            act();
+            world.run(3s);
+            const int gameID = heldGame().gameID();
+            ASSERT_NE(gameID, 0);
+            app.server().deliverHeld();
+            app.waitFor(next);
+            EXPECT_FALSE(app.overlays().preloader->visible());
+            EXPECT_EQ(app.client().game.gameID(), gameID);
+            backToMainMenu();
+        }
+    }
+}
+
+TEST_F(LateReplies, AReplyToARequestTheUserWalkedAwayFromGivesUpItsGameAndLeavesHimWhereHeIs)
+{
+    for (const auto& [what, reply, send, next] : asks()) {
+        SCOPED_TRACE(what);
+        send();
+        app.choose(ID_MENUITEM_HOME);
+        world.run(3s);
+        const QString there = app.screenName();
+        const CGameModel game = heldGame();
+        ASSERT_NE(game.gameID(), 0);
+        app.server().takeIDs();
+        app.server().deliverHeld();
+        world.run(3s);
+        EXPECT_EQ(app.screenName(), there);
+        EXPECT_FALSE(app.overlays().preloader->visible());
+        EXPECT_TRUE(app.screen().enabled());
+        expectGivenUp(reply, game);
+        backToMainMenu();
+    }
+    // A game that was being continued is kept for later.
+    app.press("RImageButtonContinue");
+    EXPECT_TRUE(app.shows("RImageButtonGameA"));
+}
+
+TEST_F(LateReplies, AReplyThatComesOnceTheUserHasBeenToldOfAFailureGivesUpItsGame)
+{
+    // Only the requests under the spinner are told to have failed.
+    for (const auto& [what, reply, send, next] : asks() | std::views::take(2)) {
+        send();
+        app.server().postMessage({CClientMessage::MSG_SERVER_ERROR});
+        ASSERT_FALSE(app.error().isEmpty()) << what;
+        const QString there = app.screenName();
+        const CGameModel game = heldGame();
+        app.server().takeIDs();
+        app.server().deliverHeld();
+        world.run(3s);
+        expectGivenUp(reply, game);
+        app.press("RImageButtonOk");
+        EXPECT_EQ(app.screenName(), there) << what;
+        EXPECT_TRUE(app.screen().enabled() && !app.overlays().preloader->visible()) << what;
+        backToMainMenu();
+    }
+}
+
+TEST_F(LateReplies, AGameFoundRunningIsNotEnteredFromAJoinScreenOnItsWayOut)
+{
+    CGameModel running = CGameSketch{.seats = {{"6S"}, {"7S"}}}.model();
+    running.setGameOwnerID(app.client().userID() + 1);
+    const QString list = running.serializeToJSON();
+    app.openJoinScreen();
+    app.openTopMenu();
+    app.user().click(app.overlays().topMenu->getMenuItem(ID_MENUITEM_HOME));
+    ASSERT_TRUE(app.client().flow.leaves(app.screens().joinToGame));
+    app.server().reply(CClientMessage::MSG_LIST_AVAILABLE_GAMES, list);
+    app.settle();
+    world.run(2s);
+    EXPECT_EQ(app.screenName(), "GAME_SCREEN_WELCOME");
+
+    app.press("RImageButtonMainMenu");
+    app.openJoinScreen();
+    app.server().reply(CClientMessage::MSG_LIST_AVAILABLE_GAMES, list);
+    app.waitFor(app.screens().game);
 }
 
 TEST_F(Games, EveryWayOutLeavesTheGameAndQuitsASecondLater)
