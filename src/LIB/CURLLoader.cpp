@@ -84,7 +84,7 @@ void CURLLoader::start(Request request)
 void CURLLoader::connectToServer()
 {
     closeConnection();
-    restartDeadline();
+    _deadline.startOver();
     _answer.emplace(_maxBodySize);
     _socket = new QSslSocket(this);
     // Unread bytes wait in the system's buffers, which make the server wait in turn.
@@ -120,7 +120,7 @@ void CURLLoader::sendRequest()
 void CURLLoader::readAnswer()
 {
     while (!_ended && _socket && _socket->bytesAvailable() > 0) {
-        restartDeadline();
+        _deadline.startOver();
         switch (_answer->read(_socket->read(READ_BLOCK))) {
         case CHttpAnswer::Progress::Reading:
             break;
@@ -205,12 +205,6 @@ void CURLLoader::closeConnection()
     _socket->disconnect(this);
     _socket->abort();
     std::exchange(_socket, nullptr)->deleteLater();
-}
-
-void CURLLoader::restartDeadline()
-{
-    _deadline.stop();
-    _deadline.start();
 }
 
 } // namespace vesk

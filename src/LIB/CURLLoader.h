@@ -62,7 +62,6 @@ private:
     bool mayFollow(const QUrl& target) const;
     void giveUp(const QString& error);
     void closeConnection();
-    void restartDeadline();
 
     qsizetype _maxBodySize;
     Request _request;

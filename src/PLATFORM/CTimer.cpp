@@ -30,6 +30,12 @@ void CTimer::start()
     _clock.arm(*this, _due);
 }
 
+void CTimer::startOver()
+{
+    stop();
+    start();
+}
+
 void CTimer::stop()
 {
     if (std::exchange(_running, false))

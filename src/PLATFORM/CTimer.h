@@ -25,6 +25,8 @@ public:
 
     /// A running timer keeps its pace.
     void start();
+    /// Waits the whole delay again from now, whether or not it was running.
+    void startOver();
     /// The wait from start() to the first tick, and between ticks. A running timer keeps its old one until it stops.
     void setDelay(CClock::Duration delay) { _delay = delay; }
     void stop();

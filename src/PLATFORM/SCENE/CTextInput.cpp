@@ -213,8 +213,7 @@ void CTextInput::followCaret()
 
     // A caret that has just moved is lit.
     _caretLit = true;
-    _blink.stop();
-    _blink.start();
+    _blink.startOver();
 }
 
 int CTextInput::indexAt(QPointF position) const

@@ -104,8 +104,7 @@ void CGameLANClientEngine::awaitAnswer(const CMessage& frame)
     if (_silence.running() && _awaitedFrameID == frame.frameID)
         return;
     _awaitedFrameID = frame.frameID;
-    _silence.stop();
-    _silence.start();
+    _silence.startOver();
 }
 
 /// Whatever the error, the host is out of reach: a signed-in client lets a poll wait for ever on anything else. The

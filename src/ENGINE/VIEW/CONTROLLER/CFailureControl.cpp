@@ -74,8 +74,7 @@ void CFailureControl::onMessageErrorBoxChangeEvent()
     _polls.games.release();
     if (box.eventID() == EVENT_SERVER_UNAVAILABLE) {
         _view.enableCurrent();
-        _quiet.stop();
-        _quiet.start();
+        _quiet.startOver();
     }
 }
 
