@@ -144,12 +144,10 @@ QString CConnectionControl::usableAvatars(const QString& result)
 
 void CConnectionControl::doAvatarsNPC(const QString& result)
 {
-    // Each entry is read where it lies, so that neither a list of many nor one long entry is copied whole.
+    // Each entry is read where it lies, so that a list of many is not copied whole.
     for (const QStringView entry : qTokenize(result, LIST_SEPARATOR)) {
         const auto parts = qTokenize(entry, IMAGE_SEPARATOR);
         auto part = parts.begin();
-        if (!isUsableSource(*part))
-            continue;
         const QString source = part->toString();
         if (++part != parts.end())
             _avatars.restoreImage(source, part->toString());

@@ -45,6 +45,7 @@ public:
 
     /// The entries of a list of NPC pictures that name a source; the others do nothing. Touches nothing of the client.
     static QString usableAvatars(const QString& result);
+    /// Takes the list as usableAvatars() leaves it.
     void doAvatarsNPC(const QString& result);
 
 private:
