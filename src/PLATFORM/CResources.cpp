@@ -1,12 +1,12 @@
 #include "PLATFORM/CResources.h"
 
+#include "PLATFORM/Memory.h"
+
 #include <QDirIterator>
 #include <QHash>
 #include <QResource>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include <functional>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -71,35 +71,31 @@ Decoding& decoding()
     return ahead;
 }
 
-/// The whole pages that lie within the stored bytes of the resources, which are compiled in uncompressed.
-struct Pages {
-    char* begin = nullptr;
-    std::size_t length = 0;
+/// Where the stored bytes of the resources, which are compiled in uncompressed, begin and end in the program.
+struct Bytes {
+    const uchar* begin = nullptr;
+    const uchar* end = nullptr;
 };
 
-Pages findPages()
+Bytes findBytes()
 {
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::uintptr_t first = UINTPTR_MAX;
-    std::uintptr_t last = 0;
+    Bytes all;
     for (const Entry& entry : index()) {
         const QResource resource(entry.path);
         if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() == 0)
             continue;
-        const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
-        first = std::min(first, start);
-        last = std::max(last, start + static_cast<std::uintptr_t>(resource.size()));
+        const uchar* begin = resource.data();
+        const uchar* end = begin + resource.size();
+        // Ordered as addresses, for they lie in no one array.
+        all.begin = all.begin ? std::min(all.begin, begin, std::less<>()) : begin;
+        all.end = std::max(all.end, end, std::less<>());
     }
-    const std::uintptr_t begin = (first + pageSize - 1) / pageSize * pageSize;
-    const std::uintptr_t end = last / pageSize * pageSize;
-    if (first > last || begin >= end)
-        return {};
-    return {reinterpret_cast<char*>(begin), end - begin};
+    return all;
 }
 
-const Pages& pages()
+const Bytes& storedBytes()
 {
-    static const Pages found = findPages();
+    static const Bytes found = findBytes();
     return found;
 }
 
@@ -152,8 +148,7 @@ void CResources::decodeAhead(const QStringList& names)
 
 void CResources::releasePages()
 {
-    if (const Pages& all = pages(); all.length > 0)
-        madvise(all.begin, all.length, MADV_DONTNEED);
+    releaseFilePages(storedBytes().begin, storedBytes().end);
 }
 
 } // namespace vesk

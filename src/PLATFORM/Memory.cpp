@@ -1,5 +1,9 @@
 #include "PLATFORM/Memory.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib> // for the macros that name the C library
 
 #if defined(__GLIBC__)
@@ -7,11 +11,18 @@
 #include <link.h>
 #include <malloc.h>
 #include <sys/auxv.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace vesk {
+
+void releaseFilePages(const void* begin, const void* end)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / pageSize * pageSize;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 void mapLargeBlocksApart()
 {
@@ -59,17 +70,14 @@ int releaseTables(dl_phdr_info* object, size_t /*size*/, void* /*data*/)
     // The kernel's own object is not in a file.
     if (object->dlpi_addr == getauxval(AT_SYSINFO_EHDR) || writesIntoText(*object))
         return 0;
-    const auto pageSize = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
     for (int i = 0; i < object->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = object->dlpi_phdr[i];
         // The segment that begins the file and is only read holds the headers and the tables of linking; the code,
         // the constants and what relocation wrote to lie in segments of their own.
         if (header.p_type != PT_LOAD || header.p_offset != 0 || header.p_flags != PF_R)
             continue;
-        const ElfW(Addr) begin = object->dlpi_addr + header.p_vaddr;
-        const ElfW(Addr) end = (begin + header.p_filesz) / pageSize * pageSize;
-        if (begin % pageSize == 0 && end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        const auto* begin = reinterpret_cast<const char*>(object->dlpi_addr + header.p_vaddr);
+        releaseFilePages(begin, begin + header.p_filesz);
     }
     return 0;
 }

@@ -24,9 +24,13 @@ void giveBackFreeMemory();
 /// first thread.
 void allocateFromOneHeap();
 
+/// Lets the system take back the whole pages between `begin` and `end` of memory that is read from a file and has not
+/// been written to. They stay in the system's file cache, and come back from there when they are read again.
+void releaseFilePages(const void* begin, const void* end);
+
 /// Lets the system take back the pages of the loaded libraries and of the program that hold their tables of symbols
-/// and relocations. Loading reads them whole, and afterwards only a first call to a function looks a little of them
-/// up again; they stay in the system's file cache, and come back from there when they are read.
+/// and relocations (with releaseFilePages()). Loading reads them whole, and afterwards only a first call to a function
+/// looks a little of them up again.
 void releaseLinkingTables();
 
 } // namespace vesk
