@@ -6,11 +6,9 @@
 #include "support/web/CHttpServer.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
-#include <QTimer>
 
 namespace vesk {
 namespace {
@@ -153,14 +151,6 @@ TEST(CURLLoader, StopsAtOnceAtAnAnswerBeyondItsBounds)
     }
 }
 
-/// Lets the loader read what has come, for the clock does not wait for it.
-void settle()
-{
-    QEventLoop settling;
-    QTimer::singleShot(50ms, &settling, &QEventLoop::quit);
-    settling.exec();
-}
-
 TEST(CURLLoader, GivesUpOnAServerThatFallsSilent)
 {
     for (const QByteArray start :
@@ -169,9 +159,9 @@ TEST(CURLLoader, GivesUpOnAServerThatFallsSilent)
         const CHttpServer server([&](const CHttpExchange& exchange) { exchange.connection->write(start); });
         Load load(server.url("/"));
         ASSERT_TRUE(waitUntil([&] { return !server.exchanges().empty(); }));
-        settle();
+        runEventsFor(50ms);
         clock.advance(CURLLoader::SILENCE_LIMIT - 1ms);
-        settle();
+        runEventsFor(50ms);
         EXPECT_TRUE(load.loader) << start.toStdString();
         clock.advance(1ms);
         EXPECT_TRUE(waitUntil([&] { return !load.loader; }));
@@ -190,7 +180,7 @@ TEST(CURLLoader, TakesAnAnswerThatKeepsComingHoweverLongItTakes)
     Load load(server.url("/"), SIZE);
     ASSERT_TRUE(waitUntil([&] { return !server.exchanges().empty(); }));
     for (qsizetype sent = 0; sent < SIZE && load.loader; sent += PER_SECOND) {
-        settle();
+        runEventsFor(50ms);
         clock.advance(1s);
         server.exchanges().front().connection->write(QByteArray(PER_SECOND, 'a'));
     }

@@ -79,6 +79,12 @@ bool waitUntil(const std::function<bool()>& done)
     return true;
 }
 
+void runEventsFor(std::chrono::milliseconds time)
+{
+    const QDeadlineTimer over(time);
+    EXPECT_TRUE(waitUntil([&] { return over.hasExpired(); }));
+}
+
 std::pair<qint64, qint64> residentMemory()
 {
     QFile status("/proc/self/status");

@@ -21,12 +21,6 @@ int openStreams()
     return int(list.readAllStandardOutput().count('\n'));
 }
 
-void waitFor(std::chrono::milliseconds time)
-{
-    const QDeadlineTimer over(time);
-    EXPECT_TRUE(waitUntil([&] { return over.hasExpired(); }));
-}
-
 TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
 {
     const CSoundServer server;
@@ -35,7 +29,7 @@ TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
     int mostOpen = 0;
     for (int landing = 0; landing < 5; ++landing) {
         CAudio::instance().playEffect("RSoundCallA");
-        waitFor(150ms);
+        runEventsFor(150ms);
         mostOpen = std::max(mostOpen, openStreams());
     }
     EXPECT_EQ(mostOpen, 1);

@@ -8,7 +8,6 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMediaDevices>
 
 namespace vesk {
@@ -26,8 +25,7 @@ TEST(TrackChannel, ComesAndGoesInQuickTurnsWithNoWordAndNoCrash)
     for (int round = 0; round < 300; ++round) {
         const QString track = round % 5 == 4 ? ":/vesk/missing.ogg" : CResources::path("RMusicBg_0");
         CTrackChannel channel(track, round % 2 == 1, 0.3);
-        const QDeadlineTimer dropped(std::chrono::milliseconds(round % 10 * 15));
-        EXPECT_TRUE(waitUntil([&] { return dropped.hasExpired(); }));
+        runEventsFor(std::chrono::milliseconds(round % 10 * 15));
         channel.setVolume(round % 3 / 2.0);
     }
     QCoreApplication::processEvents();

@@ -8,7 +8,6 @@
 #include "support/TestProcess.h"
 #include "support/Testing.h"
 
-#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -64,8 +63,7 @@ inline quint16 freePort()
 /// Lets the sockets' events be handled, for a test whose clock does not wait for them.
 inline void settle()
 {
-    const QDeadlineTimer moment(std::chrono::milliseconds(20));
-    EXPECT_TRUE(waitUntil([&] { return moment.hasExpired(); }));
+    runEventsFor(std::chrono::milliseconds(20));
 }
 
 /// Collects the messages that reach someone.
