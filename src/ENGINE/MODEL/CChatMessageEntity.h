@@ -15,6 +15,9 @@ struct CChatMessageEntity {
     QString message;
     QDateTime time = CClock::instance().now();
 
+    /// A line of nothing but blanks says nothing: no client sends one and no server keeps one.
+    static bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
     QString serialize() const;
     void restore(const QString& text);
 };

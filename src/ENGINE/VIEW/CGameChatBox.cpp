@@ -46,7 +46,7 @@ void CGameChatBox::setVisible(bool visible)
 
 void CGameChatBox::send()
 {
-    if (message().trimmed().isEmpty())
+    if (CChatMessageEntity::isBlank(message()))
         _edit->setFocus();
     else
         report(CGameEngineEvent::EVENT_CHAT_MESSAGE);

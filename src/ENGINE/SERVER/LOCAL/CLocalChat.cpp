@@ -37,10 +37,14 @@ QString writeLine(const CSqlRow& row)
 
 bool CLocalChat::add(int userID, int gameID, const QString& text) const
 {
+    // Whatever an older or a hostile client sends, a blank line would only push real ones out of the ten listed.
+    const QString line = cut(text);
+    if (CChatMessageEntity::isBlank(line))
+        return false;
     return db().execute("INSERT INTO messages (uid, gid, msg, time_added) "
                         "SELECT id, ifnull((SELECT id FROM games WHERE id = :gid), 0), :msg, datetime('now') "
                         "FROM users WHERE id = :uid",
-                        {{":uid", userID}, {":gid", gameID}, {":msg", cut(text)}}) > 0;
+                        {{":uid", userID}, {":gid", gameID}, {":msg", line}}) > 0;
 }
 
 std::optional<QString> CLocalChat::list(int gameID) const

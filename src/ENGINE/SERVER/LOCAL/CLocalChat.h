@@ -9,7 +9,7 @@ class CLocalChat : public CLocalPart {
 public:
     using CLocalPart::CLocalPart;
 
-    /// A line for a game that does not exist goes to the lobby.
+    /// A line for a game that does not exist goes to the lobby; a blank one is refused.
     bool add(int userID, int gameID, const QString& text) const;
 
     /// The latest lines as a list, newest first; nothing for an empty chat.

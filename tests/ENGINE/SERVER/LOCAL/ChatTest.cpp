@@ -64,4 +64,14 @@ TEST_F(Chat, CutsALongLineButNoCharacterInHalf)
     }
 }
 
+TEST_F(Chat, RefusesABlankLineAsTheChatBoxWouldNotSendIt)
+{
+    say("kept");
+    const QString blanks[] = {"", " ", "\t\r\n", "\u00a0\u3000", QString(500, ' ') + "cut off"};
+    for (const QString& text : blanks)
+        EXPECT_EQ(outcome(ann.ask(Ask::MSG_CHAT_MESSAGE, {{"gameID", 0}, {"msg", text}})), "LANG_ERROR_MESSAGE_ADD");
+    EXPECT_EQ(said(), "kept");
+    EXPECT_EQ(rows("messages").size(), 1U);
+}
+
 } // namespace vesk
