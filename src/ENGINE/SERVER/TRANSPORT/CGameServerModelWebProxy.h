@@ -17,6 +17,10 @@ public:
     /// Takes the base URL from a request that carries one; any other is a ping, which is answered at once.
     void init(const CRequest& request) override;
 
+    /// Cancels every exchange, whose frames nobody waits for any more: a server that trickles would otherwise hold a
+    /// connection, and the buffer of its answer, for each.
+    void abortExchanges() { _exchanges.clear(); }
+
 protected:
     void doOperation(const CRequest& request) override;
 

@@ -6,7 +6,9 @@ namespace vesk {
 
 CGameWebClientEngine::CGameWebClientEngine(CPost postClientMessage)
 {
-    _server = std::make_unique<CGameServerModelWebProxy>(*this);
+    auto proxy = std::make_unique<CGameServerModelWebProxy>(*this);
+    connect(&_frames, &CRelayQueue::cleared, proxy.get(), &CGameServerModelWebProxy::abortExchanges);
+    _server = std::move(proxy);
     connect(&_frames, &CRelayQueue::frameDue, this,
             [this](const CMessage& frame) { CGameServerEngineCustom::parseMessage(frame); });
     connect(&_frames, &CRelayQueue::answered, this, [post = std::move(postClientMessage)](const CMessage& reply) {

@@ -56,6 +56,7 @@ void CRelayQueue::clear()
 {
     _frames.clear();
     _watchdog.stop();
+    Q_EMIT cleared();
 }
 
 int CRelayQueue::generateFrameID()

@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     void frameDue(const vesk::CMessage& frame);
     void answered(const vesk::CMessage& reply);
+    /// Every frame has been dropped, the one in flight among them: none of them is answered any more.
+    void cleared();
 
 private:
     int generateFrameID();

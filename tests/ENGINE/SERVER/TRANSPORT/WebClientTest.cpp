@@ -211,6 +211,38 @@ TEST_F(WebClient, ReadsALargeAnswerWithoutCopiesThatMultiplyIt)
     EXPECT_LT(peak - before, 7 * SIZE / 2);
 }
 
+TEST_F(WebClient, AFrameThatIsDroppedTakesItsConnectionAlong)
+{
+    const std::tuple<const char*, std::function<void()>, bool> drops[] = {
+        {"clean-up",
+         [&] {
+             client.post({Ask::MSG_CLEANUP, MSG_TYPE_STRING, ""});
+         },
+         false},
+        {"leaving",
+         [&] {
+             client.post(jsonRequest(Ask::MSG_LEAVE_ALL_GAMES, {{"userID", 1}}));
+         },
+         true},
+        {"new address", [&] { client.setServer(NETWORK_WEB, api.url("/vesk/")); }, false},
+    };
+    for (const auto& [drop, forget, sendsItsOwn] : drops) {
+        client.post(pollRequest(1));
+        const QPointer<QTcpSocket> held = nextExchange().connection;
+        held->write("HTTP/1.1 200 -\r\nContent-Length: 100\r\n\r\n{");
+        settle();
+        forget();
+        EXPECT_TRUE(waitUntil([&] { return !held || held->state() == QAbstractSocket::UnconnectedState; })) << drop;
+        if (sendsItsOwn) {
+            nextExchange().answer("{}");
+            EXPECT_THAT(client.take(), ElementsAre(hasID(0))) << drop;
+        }
+    }
+    settle();
+    EXPECT_EQ(api.exchanges().size(), seen);
+    EXPECT_TRUE(client.received.empty());
+}
+
 TEST_F(WebClient, ANewAddressDropsWhatWaits)
 {
     client.post(pollRequest(1));
