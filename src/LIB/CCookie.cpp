@@ -26,10 +26,24 @@ CCookie::CCookie(const QString& dataFolder)
         debugLog("SETTINGS ERROR: " + _path + " is damaged, so every setting takes its default");
 }
 
-void CCookie::set(CJsonObject::Key key, const CJsonValue& value)
+bool CCookie::set(const Values& values)
 {
-    _cookie.set(key, value);
+    CJsonObject changed = _cookie;
+    QStringList keys;
+    for (const auto& [key, value] : values) {
+        changed.set(key, value);
+        keys.append(QString::fromUtf8(key));
+    }
+    if (const qsizetype size = changed.toText().toUtf8().size(); size > MAX_BYTES) {
+        debugLog(QString("SETTINGS ERROR: %1 would bring %2 to %3 bytes, more than %4, so it is not kept")
+                     .arg(keys.join(", "), _path)
+                     .arg(size)
+                     .arg(MAX_BYTES));
+        return false;
+    }
+    _cookie = std::move(changed);
     _changed = true;
+    return true;
 }
 
 void CCookie::flush()

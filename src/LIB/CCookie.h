@@ -2,10 +2,13 @@
 
 #include "PLATFORM/CJsonObject.h"
 
+#include <vector>
+
 namespace vesk {
 
 /// One application's settings store: a JSON object in its data folder. A missing or damaged file reads as empty, and
-/// one that is no regular file, or larger than any store of settings can grow, is never read but replaced.
+/// one that is no regular file, or larger than any store of settings can grow, is never read but replaced. The store
+/// never grows past that size itself, since such a file would cost every setting at the next start.
 class CCookie {
 public:
     static constexpr const char* COOKIE_NAME = "cookies";
@@ -20,8 +23,12 @@ public:
 
     const CJsonObject& cookie() const { return _cookie; }
 
-    /// The value reaches the disk with the next flush().
-    void set(CJsonObject::Key key, const CJsonValue& value);
+    using Values = std::vector<std::pair<CJsonObject::Key, CJsonValue>>;
+
+    /// Takes all of the values, or none of them when the store would then pass MAX_BYTES, which is logged. What it
+    /// takes reaches the disk with the next flush().
+    bool set(const Values& values);
+    bool set(CJsonObject::Key key, const CJsonValue& value) { return set(Values{{key, value}}); }
 
     /// Replaces the file in one step, if anything was set. A failure is logged, and the next call tries again.
     void flush();

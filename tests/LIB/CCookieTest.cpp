@@ -4,6 +4,7 @@
 #include "support/CLogCapture.h"
 #include "support/Testing.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace vesk {
@@ -60,6 +61,29 @@ TEST(Cookie, ADamagedOrOversizedFileReadsAsEmptyIsLoggedAndIsReplacedByTheNextFl
     const QTemporaryDir folder;
     ASSERT_FALSE(writePrivateFile(folder.filePath("cookies"), storedSettings(CCookie::MAX_BYTES)));
     EXPECT_EQ(CCookie(folder.path()).cookie().integer("shirt"), 3) << "a file at the bound is read";
+}
+
+TEST(Cookie, NeverTakesWhatWouldPassTheBound)
+{
+    const CLogCapture log;
+    const QTemporaryDir folder;
+    ASSERT_FALSE(writePrivateFile(folder.filePath("cookies"), storedSettings(CCookie::MAX_BYTES - 12)));
+    CCookie store(folder.path());
+    const QString before = store.cookie().toText();
+
+    EXPECT_FALSE(store.set({{"mute", true}, {"music", true}})) << "past the bound";
+    EXPECT_FALSE(store.set("hid", "ключ"));
+    EXPECT_EQ(store.cookie().toText(), before);
+    EXPECT_THAT(log.lines(), testing::ElementsAre("SETTINGS ERROR: mute, music would bring " + store.path() +
+                                                      " to 65549 bytes, more than 65536, so it is not kept",
+                                                  "SETTINGS ERROR: hid would bring " + store.path() +
+                                                      " to 65541 bytes, more than 65536, so it is not kept"));
+    store.flush();
+    EXPECT_EQ(CCookie(folder.path()).cookie().toText(), before);
+
+    EXPECT_TRUE(store.set("mute", true)) << "at the bound";
+    store.flush();
+    EXPECT_EQ(QFileInfo(store.path()).size(), CCookie::MAX_BYTES);
 }
 
 TEST(Cookie, AFailedWriteIsLoggedAndTriedAgain)

@@ -85,7 +85,7 @@ const char* const WANTED[] = {
     "WinsGames}_{RU,EN}",
     "RImageMessage{AlreadyMember,AuthError,AvatarDelete,EmptyLocalAddress,EmptyRemoteAddress,EmptyURLAPIRemoteWeb,"
     "ErrorLocalAddress,ErrorLocalPort,ErrorRemotePort,ExitLogout,ProfileDelete,ServerError,ServerErrorData,"
-    "ServerUnavailable}_{RU,EN}",
+    "ServerUnavailable,SettingsTooLong}_{RU,EN}",
     "RImagePrompt{AvailableGamesA,CreatedGameA,CreatedGameB,LANClient,LANServer,Registration,SignUp,WebClient}_{RU,EN}",
     "RImageTitle{AvailableGamesA,Error,GameBreak,GameOverA,GameOwnerA,GameTypeA,Info,LoadGame,Network,NewGameA,"
     "Preference,Profile,RatingA,RegistrationA,RulesA,SignUpA,Warning}_{RU,EN}",
@@ -220,7 +220,7 @@ TEST(Resources, EveryNameThatTheGameAsksForIsThere)
                 missing << name;
         }
     }
-    EXPECT_EQ(wanted, 643);
+    EXPECT_EQ(wanted, 645);
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 

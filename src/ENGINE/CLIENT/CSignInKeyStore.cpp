@@ -2,6 +2,7 @@
 
 #include "LIB/CCookie.h"
 #include "PLATFORM/DEVICES/CKeyring.h"
+#include "PLATFORM/Log.h"
 
 namespace vesk {
 
@@ -28,6 +29,10 @@ void CSignInKeyStore::load(const std::function<void(const QString&)>& onFound)
 
 void CSignInKeyStore::store(const QString& hid)
 {
+    if (hid.size() > MAX_KEY_LENGTH) {
+        debugLog(QString("SETTINGS ERROR: a sign-in key of %1 characters is not kept").arg(hid.size()));
+        return;
+    }
     _cookie.set(KEY, hid);
     CKeyring::instance().write(keyringEntry(_cookie), hid, this, [this, hid] {
         if (unconfirmedKey() == hid) {

@@ -18,12 +18,12 @@ QString CGameEngineEvent::event() const
         "ErrorLocalPort", "ErrorNetworkID", "ErrorRemotePort", "EmptyLocalAddress", "EmptyRemoteAddress",
         "EmptyURLWebAPI", "Logout", "Ok", "Cancel", "AvatarLoad", "AvatarDelete", "ProfileSave", "ProfileDelete",
         "Preference", "Sound", "Music", "MusiclistLoaded", "MusiclistError", "MusicComplete", "ServerError",
-        "ServerUnavailable", "GameBreak", "Balance", "ChatMessage", "ChatClose", "Exit",
+        "ServerUnavailable", "GameBreak", "Balance", "ChatMessage", "ChatClose", "Exit", "SettingsTooLong",
     };
     // clang-format on
-    static_assert(NAMES.size() == EVENT_EXIT + 1);
+    static_assert(NAMES.size() == EVENT_SETTINGS_TOO_LONG + 1);
 
-    const bool known = _eventID >= EVENT_NONE && _eventID <= EVENT_EXIT;
+    const bool known = _eventID >= EVENT_NONE && _eventID <= EVENT_SETTINGS_TOO_LONG;
     return QString("GameEngineEvent") + NAMES[known ? _eventID : EVENT_NONE];
 }
 

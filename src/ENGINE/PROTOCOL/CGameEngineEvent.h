@@ -80,6 +80,7 @@ public:
         EVENT_CHAT_MESSAGE = 68,
         EVENT_CHAT_CLOSE = 69,
         EVENT_EXIT = 70,
+        EVENT_SETTINGS_TOO_LONG = 71,
     };
 
     explicit constexpr CGameEngineEvent(int eventID)

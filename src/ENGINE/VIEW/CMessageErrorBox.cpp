@@ -34,6 +34,7 @@ constexpr auto PRESETS = std::to_array<Preset>({
     {EVENT_EMPTY_URL_WEB_API, "RImageMessageEmptyURLAPIRemoteWeb", -8, -8},
     {EVENT_SERVER_ERROR, "RImageMessageServerError", 0, 0},
     {EVENT_SERVER_UNAVAILABLE, "RImageMessageServerUnavailable", 0, 0},
+    {EVENT_SETTINGS_TOO_LONG, "RImageMessageSettingsTooLong", -8, -8},
 });
 
 } // namespace

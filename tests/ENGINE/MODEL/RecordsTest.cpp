@@ -117,7 +117,8 @@ TEST(Readers, SurviveMangledTexts)
 
 TEST(EngineEvent, NamesItsType)
 {
-    const std::pair<int, QString> cases[] = {{-1, "None"}, {11, "AboutWWW"}, {70, "Exit"}, {71, "None"}};
+    const std::pair<int, QString> cases[] = {
+        {-1, "None"}, {11, "AboutWWW"}, {70, "Exit"}, {71, "SettingsTooLong"}, {72, "None"}};
     for (const auto& [id, name] : cases)
         EXPECT_EQ(CGameEngineEvent(id).event(), "GameEngineEvent" + name);
 }

@@ -111,7 +111,7 @@ TEST_F(ErrorBox, ShowsThePresetOfAnIdOverEverythingAndAnswersWithIt)
         auto* box = root.add<CMessageErrorBox>();
         root.add<CShapeNode>(AREA, Qt::white);
         CReports reports(box);
-        for (int eventID = EVENT_NONE; eventID <= EVENT_EXIT; ++eventID)
+        for (int eventID = EVENT_NONE; eventID <= EVENT_SETTINGS_TOO_LONG; ++eventID)
             box->setMessage(eventID);
         box->showMessage(each.eventID);
 

@@ -68,24 +68,25 @@ CNetworkChoice CClientSettings::network() const
     };
 }
 
-void CClientSettings::setNetwork(const CNetworkChoice& choice)
+bool CClientSettings::setNetwork(const CNetworkChoice& choice)
 {
-    if (choice.networkID == CGameNetworkDef::NETWORK_SERVER) {
-        _cookie.set("localAddress", choice.localAddress);
-        _cookie.set("localPort", choice.localPort);
-    } else if (choice.networkID == CGameNetworkDef::NETWORK_CLIENT) {
-        _cookie.set("remoteAddress", choice.remoteAddress);
-        _cookie.set("remotePort", choice.remotePort);
-    } else {
-        _cookie.set("remoteWebServer", choice.remoteWebServer);
-    }
-    store("networkID", choice.networkID);
+    CCookie::Values values;
+    if (choice.networkID == CGameNetworkDef::NETWORK_SERVER)
+        values = {{"localAddress", choice.localAddress}, {"localPort", choice.localPort}};
+    else if (choice.networkID == CGameNetworkDef::NETWORK_CLIENT)
+        values = {{"remoteAddress", choice.remoteAddress}, {"remotePort", choice.remotePort}};
+    else
+        values = {{"remoteWebServer", choice.remoteWebServer}};
+    values.emplace_back("networkID", choice.networkID);
+    return store(values);
 }
 
-void CClientSettings::store(CJsonObject::Key key, const CJsonValue& value)
+bool CClientSettings::store(const CCookie::Values& values)
 {
-    _cookie.set(key, value);
+    if (!_cookie.set(values))
+        return false;
     _cookie.flush();
+    return true;
 }
 
 } // namespace vesk

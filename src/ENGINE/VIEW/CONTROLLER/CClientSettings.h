@@ -6,27 +6,28 @@
 namespace vesk {
 
 /// The user's choices in the settings store. One that is missing or mistyped reads as its default, and the log names
-/// each one that was stored but is not used; each is written out as soon as it is set.
+/// each one that was stored but is not used; each is written out as soon as it is set, unless the store refuses it for
+/// its size, and then the choice stays as it was and the setter gives false.
 class CClientSettings {
 public:
     explicit CClientSettings(CCookie& cookie);
 
     int shirtIndex() const { return _cookie.cookie().integer("shirt"); }
-    void setShirtIndex(int index) { store("shirt", index); }
+    bool setShirtIndex(int index) { return store({{"shirt", index}}); }
 
     bool soundMute() const { return _cookie.cookie().flag("mute"); }
-    void setSoundMute(bool mute) { store("mute", mute); }
+    bool setSoundMute(bool mute) { return store({{"mute", mute}}); }
 
     bool musicMute() const { return _cookie.cookie().flag("music"); }
-    void setMusicMute(bool mute) { store("music", mute); }
+    bool setMusicMute(bool mute) { return store({{"music", mute}}); }
 
     CNetworkChoice network() const;
 
     /// Takes the kind and that kind's address only.
-    void setNetwork(const CNetworkChoice& choice);
+    bool setNetwork(const CNetworkChoice& choice);
 
 private:
-    void store(CJsonObject::Key key, const CJsonValue& value);
+    bool store(const CCookie::Values& values);
 
     CCookie& _cookie;
 };

@@ -73,7 +73,10 @@ void CConnectionControl::applyChoice()
     }
 
     const CNetworkChoice inUse = _settings.network();
-    _settings.setNetwork(choice);
+    if (!_settings.setNetwork(choice)) {
+        _view.showError(CGameEngineEvent::EVENT_SETTINGS_TOO_LONG);
+        return;
+    }
     if (_settings.network() == inUse) {
         _view.goBack();
         return;

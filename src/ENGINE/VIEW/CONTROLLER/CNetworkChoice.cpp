@@ -27,15 +27,21 @@ CGameEngineEvent::ID CNetworkChoice::validate() const
     case NETWORK_SERVER:
         if (localAddress.isEmpty())
             return EVENT_EMPTY_LOCAL_ADDRESS;
+        if (localAddress.size() > MAX_HOST_LENGTH)
+            return EVENT_SETTINGS_TOO_LONG;
         if (!isIPv4Address(localAddress))
             return EVENT_ERROR_LOCAL_ADDRESS;
         return CGameNetworkDef::isPort(localPort) ? EVENT_NONE : EVENT_ERROR_LOCAL_PORT;
     case NETWORK_CLIENT:
         if (remoteAddress.isEmpty())
             return EVENT_EMPTY_REMOTE_ADDRESS;
+        if (remoteAddress.size() > MAX_HOST_LENGTH)
+            return EVENT_SETTINGS_TOO_LONG;
         return CGameNetworkDef::isPort(remotePort) ? EVENT_NONE : EVENT_ERROR_REMOTE_PORT;
     case NETWORK_WEB:
-        return remoteWebServer.isEmpty() ? EVENT_EMPTY_URL_WEB_API : EVENT_NONE;
+        if (remoteWebServer.isEmpty())
+            return EVENT_EMPTY_URL_WEB_API;
+        return remoteWebServer.size() > MAX_URL_LENGTH ? EVENT_SETTINGS_TOO_LONG : EVENT_NONE;
     default:
         return EVENT_ERROR_NETWORK_ID;
     }

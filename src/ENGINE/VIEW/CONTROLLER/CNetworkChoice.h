@@ -8,6 +8,11 @@ namespace vesk {
 
 /// A network kind, with the addresses of all three kinds: choosing one never clears the others'.
 struct CNetworkChoice {
+    /// The longest addresses taken: a host name has at most 253 characters, and a web address longer than browsers take
+    /// serves nobody. Whatever else the settings hold, they keep the store well inside its bound.
+    static constexpr qsizetype MAX_HOST_LENGTH = 253;
+    static constexpr qsizetype MAX_URL_LENGTH = 2048;
+
     int networkID = CGameNetworkDef::NETWORK_SERVER;
     QString localAddress = CGameNetworkDef::DEFAULT_LOCAL_ADDRESS;
     int localPort = CGameNetworkDef::DEFAULT_LOCAL_PORT;

@@ -23,20 +23,23 @@ void CPreferenceControl::open()
 
 void CPreferenceControl::confirm()
 {
-    _settings.setShirtIndex(_view.screens.preference->shirtIndex());
+    if (!_settings.setShirtIndex(_view.screens.preference->shirtIndex()))
+        return _view.showError(CGameEngineEvent::EVENT_SETTINGS_TOO_LONG);
     applyShirt();
     _view.goBack();
 }
 
 void CPreferenceControl::toggleSound()
 {
-    _settings.setSoundMute(!_settings.soundMute());
+    if (!_settings.setSoundMute(!_settings.soundMute()))
+        _view.showError(CGameEngineEvent::EVENT_SETTINGS_TOO_LONG);
     applyMutes();
 }
 
 void CPreferenceControl::toggleMusic()
 {
-    _settings.setMusicMute(!_settings.musicMute());
+    if (!_settings.setMusicMute(!_settings.musicMute()))
+        _view.showError(CGameEngineEvent::EVENT_SETTINGS_TOO_LONG);
     applyMutes();
 }
 

@@ -22,11 +22,16 @@ TEST(NetworkChoice, OnlyTheChosenKindsAddressIsChecked)
         {{NETWORK_SERVER, "256.1.1.1", 9543, "", 0, ""}, EVENT_ERROR_LOCAL_ADDRESS},
         {{NETWORK_SERVER, "1.2.3.256", 9543, "", 0, ""}, EVENT_ERROR_LOCAL_ADDRESS},
         {{NETWORK_SERVER, "0.0.0.0", 99, "", 0, ""}, EVENT_ERROR_LOCAL_PORT},
+        {{NETWORK_SERVER, "1.2.3.4" + QString(247, ' '), 9543, "", 0, ""}, EVENT_SETTINGS_TOO_LONG},
         {{NETWORK_CLIENT, "", 0, "host", 9543, ""}, EVENT_NONE},
         {{NETWORK_CLIENT, "", 0, "", 9543, ""}, EVENT_EMPTY_REMOTE_ADDRESS},
         {{NETWORK_CLIENT, "", 0, "host", 65536, ""}, EVENT_ERROR_REMOTE_PORT},
+        {{NETWORK_CLIENT, "", 0, QString(253, 'h'), 9543, ""}, EVENT_NONE},
+        {{NETWORK_CLIENT, "", 0, QString(254, 'h'), 9543, ""}, EVENT_SETTINGS_TOO_LONG},
         {{NETWORK_WEB, "", 0, "", 0, "x"}, EVENT_NONE},
         {{NETWORK_WEB, "", 0, "", 0, ""}, EVENT_EMPTY_URL_WEB_API},
+        {{NETWORK_WEB, "", 0, "", 0, QString(2048, 'x')}, EVENT_NONE},
+        {{NETWORK_WEB, "", 0, "", 0, QString(2049, 'x')}, EVENT_SETTINGS_TOO_LONG},
         {{3, "0.0.0.0", 9543, "host", 9543, "x"}, EVENT_ERROR_NETWORK_ID},
     };
     for (int row = 0; const auto& [choice, error] : cases)

@@ -1,4 +1,7 @@
+#include "ENGINE/CLIENT/CSignInKeyStore.h"
+#include "LIB/CCookie.h"
 #include "LIB/CStringUtils.h"
+#include "support/CLogCapture.h"
 #include "support/app/CAppTest.h"
 
 #include <QTcpServer>
@@ -75,6 +78,20 @@ TEST_F(SignIn, AKeyringThatNeverAnswersLosesNoKeyAndItsOlderKeyDoesNotComeBack)
     restartAndEnter();
     EXPECT_EQ(app.screenName(), "GAME_SCREEN_MAIN_MENU");
     EXPECT_EQ(app.storedSettings().text("hid"), "");
+}
+
+TEST_F(SignIn, AKeyTooLongToKeepIsLoggedAndKeptNowhere)
+{
+    const CLogCapture log;
+    CCookie cookie(app.dataFolder());
+    CSignInKeyStore keys(cookie);
+    const QString longest(CSignInKeyStore::MAX_KEY_LENGTH, 'k');
+    keys.store(longest);
+    keys.store(longest + 'k');
+    EXPECT_EQ(cookie.cookie().text("hid"), longest);
+    world.run(1s);
+    EXPECT_THAT(world.keyring.secrets.values(), ElementsAre(longest));
+    EXPECT_THAT(log.lines(), ElementsAre("SETTINGS ERROR: a sign-in key of 2049 characters is not kept"));
 }
 
 TEST_F(SignIn, AWrongPasswordLeadsToRegistrationWhereATakenLoginIsRefused)

@@ -5,6 +5,8 @@
 #include "support/app/CAppTest.h"
 #include "support/web/CWebApiServer.h"
 
+#include <QFileInfo>
+
 namespace vesk {
 namespace {
 
@@ -38,6 +40,51 @@ TEST_F(SettingsJourney, ABadNetworkChoiceGetsItsMessageAndChangesNoSetting)
         app.choose(ID_MENUITEM_HOME);
     }
     EXPECT_EQ(app.storedSettings().toText(), stored);
+}
+
+/// Pastes the text into the edit of the kind's page and presses OK.
+void pasteNetwork(CTestApp& app, CGameNetworkDef::Kind kind, const QString& text)
+{
+    const char* labels[] = {"RImageLabelLocalPort", "RImageLabelRemoteAddress", "RImageLabelURLAPIRemoteWeb"};
+    app.choose(CGameDef::ID_MENUITEM_NETWORK);
+    app.user().click(findAll<CSimpleRadioButton>(app.screen()).at(kind));
+    app.user().click(find<CSimpleEdit>(app.screen(), labels[kind]));
+    app.user().key(Qt::Key_A, Qt::ControlModifier);
+    app.user().paste(text);
+    app.press("RImageButtonOk");
+}
+
+TEST_F(SettingsJourney, ASettingTooLongToKeepIsRefusedWithAWordAndTheStoredOnesStay)
+{
+    // A store that another program has filled to within a few bytes of its bound.
+    const auto fillStore = [&] {
+        app.storeSetting("note", "");
+        const qint64 size = QFileInfo(CCookie(app.dataFolder()).path()).size();
+        app.storeSetting("note", QString(CCookie::MAX_BYTES - 5 - size, 'x'));
+    };
+    const std::tuple<const char*, std::function<void()>, CGameNetworkDef::Kind, QString> cases[] = {
+        {"a pasted page", [] {}, NETWORK_WEB, "https://vesk.example/" + QString(70'000, 'a')},
+        {"a long host", [] {}, NETWORK_CLIENT, QString(254, 'h') + ":9600"},
+        {"a full store", fillStore, NETWORK_WEB, "https://vesk.example/other/"},
+    };
+    for (const auto& [what, beforeStart, kind, text] : cases) {
+        app.stop();
+        beforeStart();
+        app.start();
+        const QString stored = app.storedSettings().toText();
+        pasteNetwork(app, kind, text);
+        EXPECT_EQ(app.error(), "RImageMessageSettingsTooLong") << what;
+        app.press("RImageButtonOk");
+        EXPECT_EQ(app.screenName(), "GAME_SCREEN_NETWORK") << what;
+        EXPECT_EQ(app.storedSettings().toText(), stored) << what;
+    }
+
+    app.choose(ID_MENUITEM_PREFERENCE);
+    app.toggle(EVENT_SOUND);
+    EXPECT_EQ(app.error(), "RImageMessageSettingsTooLong");
+    app.press("RImageButtonOk");
+    EXPECT_FALSE(app.overlays().soundMuteView->visible());
+    EXPECT_FALSE(app.storedSettings().findValue("mute"));
 }
 
 TEST_F(SettingsJourney, TheNetworkScreenShowsTheStoredChoiceAfterARestart)
