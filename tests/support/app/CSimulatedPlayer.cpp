@@ -48,11 +48,11 @@ void CSimulatedPlayer::act()
     if (press(oneIn(2) ? "RImageButtonShiftUp" : "RImageButtonStrikeOff"))
         return;
 
-    const auto cards = playableCards();
-    if ((cards.isEmpty() || oneIn(TURNS_PER_PASS)) && (press("RImageButtonBeatOff") || press("RImageButtonTakeCards")))
+    const auto grips = playableGrips();
+    if ((grips.empty() || oneIn(TURNS_PER_PASS)) && (press("RImageButtonBeatOff") || press("RImageButtonTakeCards")))
         return;
-    if (!cards.isEmpty())
-        drag(*cards[CRandom::instance().between(0, static_cast<int>(cards.size()) - 1)]);
+    if (!grips.empty())
+        _app.user().drag(grips[CRandom::instance().between(0, static_cast<int>(grips.size()) - 1)], TABLE);
 }
 
 bool CSimulatedPlayer::finished() const
@@ -60,20 +60,15 @@ bool CSimulatedPlayer::finished() const
     return !findShown<CGameEndDialog>(*_app.screens().game).isEmpty();
 }
 
-QList<const CGamePlayingCardView*> CSimulatedPlayer::playableCards() const
+std::vector<QPointF> CSimulatedPlayer::playableGrips() const
 {
-    QList<const CGamePlayingCardView*> cards;
+    std::vector<QPointF> grips;
     for (const CGamePlayingCardView* card : find<CGamePlayerView>(_app.screen())->cards()) {
-        if (card->cursorShape() == Qt::PointingHandCursor)
-            cards.append(card);
+        const auto grip = card->cursorShape() == Qt::PointingHandCursor ? reachablePoint(*card) : std::nullopt;
+        if (grip)
+            grips.push_back(*grip);
     }
-    return cards;
-}
-
-void CSimulatedPlayer::drag(const CGamePlayingCardView& card)
-{
-    if (const auto grip = reachablePoint(card))
-        _app.user().drag(*grip, TABLE);
+    return grips;
 }
 
 bool CSimulatedPlayer::press(const QString& button)

@@ -4,10 +4,8 @@
 
 namespace vesk {
 
-class CGamePlayingCardView;
-
 /// Plays for the user of an application. It knows no rules: it goes by what the table shows, drags any card that
-/// offers itself, and presses the buttons of the table and its dialogs.
+/// offers itself where the pointer can reach it, and presses the buttons of the table and its dialogs.
 class CSimulatedPlayer {
 public:
     explicit CSimulatedPlayer(CTestApp& app)
@@ -21,8 +19,8 @@ public:
     bool finished() const;
 
 private:
-    QList<const CGamePlayingCardView*> playableCards() const;
-    void drag(const CGamePlayingCardView& card);
+    /// Where the pointer can take hold of each card that offers itself.
+    std::vector<QPointF> playableGrips() const;
     bool press(const QString& button);
 
     CTestApp& _app;

@@ -46,8 +46,9 @@ Node* find(const CNode& root, const QString& name = {})
 /// The middle of a node, in the drawing area.
 QPointF centreOf(const CNode* node);
 
-/// A point of the drawing area at which the pointer reaches the node: its middle, if nothing covers that. Nothing for a
-/// node that is hidden, covered all over or deaf to the pointer.
+/// A point of the drawing area at which the pointer reaches the node, as the scene finds the topmost node there: its
+/// middle, if nothing covers that, else the nearest point well inside what is free. Nothing for a node that is hidden,
+/// deaf to the pointer, or covered all over but for slivers under 6 units wide.
 std::optional<QPointF> reachablePoint(const CNode& node);
 
 /// The texts on show inside `root`, as they are drawn: without markup, passwords masked. Empty ones are left out.

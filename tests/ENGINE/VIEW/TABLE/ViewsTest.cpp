@@ -179,6 +179,27 @@ TEST_F(TableViews, OnlyAnOpponentsSelectedCardStandsOut)
     EXPECT_EQ(hand->cards().at(0)->place(), (CCardPlace{-30, -10, 0}));
 }
 
+TEST_F(TableViews, EveryCardOfEveryFanOfTheUsersSeatCanBePickedUp)
+{
+    auto* hand = stage.root().add<CGamePlayerView>();
+    hand->setPos(250, 320);
+    hand->setEnabled(true);
+    for (int count = 1; count <= CPackPlayingCards::SIZE; ++count) {
+        hand->playerPutCard(
+            std::make_shared<CGamePlayingCard>(CPlayingCard::RANK_6 + (count - 1) % 9, (count - 1) / 9, false, true));
+        hand->update();
+        for (std::size_t i = 0; i < hand->cards().size(); ++i) {
+            SCOPED_TRACE(QString("card %1 of %2").arg(i + 1).arg(count).toStdString());
+            const CGamePlayingCardView& card = *hand->cards()[i];
+            const auto grip = reachablePoint(card);
+            ASSERT_TRUE(grip);
+            user.press(*grip);
+            EXPECT_TRUE(hand->cardSelected().isEqual(card.card()));
+            user.release({0, 0});
+        }
+    }
+}
+
 TEST_F(TableViews, AvatarShowsThePictureOfItsOwnSourceWhenItArrives)
 {
     auto* waiting = stage.root().add<CGameAvatarView>(avatars);
