@@ -60,25 +60,17 @@ void CRandomUser::act()
 
 void CRandomUser::useControl()
 {
-    struct Candidate {
-        int rank;
-        QString key;
-        QPointF point;
-        bool isEdit;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<Control> controls;
     for (const CComponent* node : findShown<CComponent>(_app.stage().root())) {
         if (const auto point = isControl(node) ? reachablePoint(*node) : std::nullopt) {
             const QString key = QString("%1 %2 %3").arg(_app.screenName()).arg(node->x()).arg(node->y());
-            const int uses = _uses.value(key);
-            candidates.push_back({between(uses, 2 * uses + 2), key, *point, node->inherits("vesk::CSimpleEdit")});
+            controls.push_back({key, *point, node->inherits("vesk::CSimpleEdit")});
         }
     }
-    if (candidates.empty())
+    if (controls.empty())
         return play();
 
-    const Candidate chosen = std::ranges::min(candidates, {}, &Candidate::rank);
-    ++_uses[chosen.key];
+    const Control chosen = leastUsed(controls);
     _app.user().click(chosen.point);
     if (chosen.isEdit) {
         _app.user().key(Qt::Key_A, Qt::ControlModifier);
@@ -86,10 +78,29 @@ void CRandomUser::useControl()
     }
 }
 
+/// An item that is enabled only on some screens, and there only once they have come in, is another control than the
+/// same item disabled, so that it gets its turns where it works.
 void CRandomUser::useTopMenu()
 {
     _app.openTopMenu();
-    _app.user().click(anyOf(findAll<CSimpleButton>(*_app.overlays().topMenu)));
+    std::vector<Control> items;
+    for (const CSimpleButton* item : findAll<CSimpleButton>(*_app.overlays().topMenu)) {
+        const QString key = QString("%1 menu %2 %3").arg(_app.screenName()).arg(item->id).arg(item->enabled());
+        items.push_back({key, centreOf(item), false});
+    }
+    _app.user().click(leastUsed(items).point);
+}
+
+CRandomUser::Control CRandomUser::leastUsed(const std::vector<Control>& controls)
+{
+    std::vector<int> ranks;
+    for (const Control& control : controls) {
+        const int uses = _uses.value(control.key);
+        ranks.push_back(between(uses, 2 * uses + 2));
+    }
+    const Control& chosen = controls.at(std::ranges::min_element(ranks) - ranks.begin());
+    ++_uses[chosen.key];
+    return chosen;
 }
 
 void CRandomUser::play()

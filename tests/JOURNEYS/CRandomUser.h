@@ -16,11 +16,19 @@ public:
     void act();
 
 private:
+    struct Control {
+        QString key;
+        QPointF point;
+        bool isEdit;
+    };
+
     void useControl();
     void useTopMenu();
     void play();
     void usePointer();
     void useKeys();
+    /// One of them, chosen at random with a bias towards the ones used least; it counts the use.
+    Control leastUsed(const std::vector<Control>& controls);
 
     CTestApp& _app;
     /// How often it has used each control. It prefers the rarer ones, which is what takes it to every screen.

@@ -43,8 +43,15 @@ protected:
         };
     }
 
+    /// Every screen that comes in counts, also one that has gone again before the users look.
     void walk()
     {
+        world.afterFrame = [this] {
+            for (const Seat& seat : seats) {
+                if (seat.app.started() && seat.app.client().flow.current())
+                    visited.insert(seat.app.screenName());
+            }
+        };
         for (int turn = 0; turn < TURNS_PER_WALK; ++turn) {
             for (auto& [app, user] : seats) {
                 user.act();
@@ -54,6 +61,7 @@ protected:
             }
             world.run(PAUSES.at(world.random.between(0, PAUSES.size() - 1)) * CClock::FRAME);
         }
+        world.afterFrame = nullptr;
     }
 
     /// Answers the dialogs that lie over every screen, and closes the chat.

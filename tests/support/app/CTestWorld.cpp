@@ -15,6 +15,8 @@ bool CTestWorld::runUntil(const std::function<bool()>& done, CClock::Duration li
             return false;
         clock.advance(std::min(CClock::FRAME, end - clock.elapsed()));
         traffic.settle();
+        if (afterFrame)
+            afterFrame();
     }
     return true;
 }

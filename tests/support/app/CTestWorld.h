@@ -20,6 +20,9 @@ struct CTestWorld {
     /// The same, until `done`. False if it has not come true within `limit`.
     [[nodiscard]] bool runUntil(const std::function<bool()>& done, CClock::Duration limit = std::chrono::seconds(30));
 
+    /// Called after every frame while it is set.
+    std::function<void()> afterFrame;
+
     CManualClock clock;
     CTraffic traffic;
     CSeededRandom random;
