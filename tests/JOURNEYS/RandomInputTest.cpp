@@ -15,7 +15,7 @@ using enum CGameNetworkDef::Kind;
 
 constexpr int SCREEN_COUNT = 17;
 constexpr int TURNS_PER_WALK = 100;
-constexpr int FEWEST_WALKS = 4;
+constexpr int FEWEST_WALKS = 8;
 constexpr int MOST_WALKS = 60;
 
 /// In frames: within one, within a fade, and across fades and polls.
