@@ -2,11 +2,43 @@
 
 #include "PLATFORM/CRepeatLog.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace vesk {
+
+namespace {
+
+constexpr qsizetype MAX_PEER_TEXT = 256;
+
+} // namespace
 
 void debugLog(const QString& line)
 {
     CRepeatLog::instance().write(line);
+}
+
+QString peerText(QStringView text)
+{
+    static const QRegularExpression signInKey("[0-9a-f]{32,}");
+    // Room for as many characters outside the basic plane, and for a key that begins within the part shown.
+    QString start = text.first(std::min(text.size(), 2 * MAX_PEER_TEXT + 64)).toString();
+    const bool cut = start.size() < text.size();
+    start.replace(signInKey, "...");
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t character : start.toUcs4()) {
+        if (++characters > MAX_PEER_TEXT)
+            return shown + "... (cut)";
+        if (character == '\\')
+            shown += "\\\\";
+        else if (QChar::isPrint(character) || character == ' ')
+            shown += QString::fromUcs4(&character, 1);
+        else
+            shown += QString(character < 0x100 ? "\\x%1" : "\\u{%1}").arg(uint(character), 2, 16, QChar('0'));
+    }
+    return cut ? shown + "... (cut)" : shown;
 }
 
 } // namespace vesk

@@ -8,4 +8,8 @@ namespace vesk {
 /// give it a password or a sign-in key.
 void debugLog(const QString& line);
 
+/// A text from another program as a line of the log can hold it: cut at 256 characters, with whatever may be a sign-in
+/// key hidden, and its control characters escaped, so that none of them reaches whoever reads the log.
+QString peerText(QStringView text);
+
 } // namespace vesk

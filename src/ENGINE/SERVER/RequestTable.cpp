@@ -173,6 +173,20 @@ const CRequestKind* findRequestKind(int msgID)
     return found != requestKinds().end() ? &*found : nullptr;
 }
 
+bool mayAnswer(int msgID, int replyID)
+{
+    switch (replyID) {
+    case Reply::MSG_NONE:
+    case Reply::MSG_AUTH_RESPONSE:
+    case Reply::MSG_SERVER_ERROR:
+    case Reply::MSG_SERVER_UNAVAILABLE:
+        return true;
+    default:
+        const CRequestKind* kind = findRequestKind(msgID);
+        return kind && kind->replyID == replyID;
+    }
+}
+
 std::optional<CRequest> decodeRequest(const CRequestKind& kind, const CMessage& message)
 {
     CRequest request;

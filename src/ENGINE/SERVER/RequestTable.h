@@ -24,6 +24,10 @@ struct CRequestKind {
 /// Null for an id that no operation serves.
 const CRequestKind* findRequestKind(int msgID);
 
+/// Whether a reply of `replyID` can answer a request of `msgID`: it is the request's own reply, or one that any request
+/// may get (a failure notice, the sign-in gate's answer, or the acknowledgement of a request that is not served).
+bool mayAnswer(int msgID, int replyID);
+
 /// Nothing when the payload is not of the type that the kind takes.
 std::optional<CRequest> decodeRequest(const CRequestKind& kind, const CMessage& message);
 

@@ -81,8 +81,11 @@ std::optional<CMessage> CAmf3Reader::next()
         }
         auto envelope = std::exchange(_parser, {}).envelope(message());
         _start += std::exchange(_taken, 0);
-        if (message().isEmpty())
-            clear();
+        ++_valuesRead;
+        if (message().isEmpty()) {
+            _bytes = {};
+            _start = 0;
+        }
         if (envelope)
             return envelope;
     }

@@ -20,6 +20,9 @@ public:
 
     void clear() { *this = CAmf3Reader(_maxMessageSize); }
 
+    /// How many whole values it has read since it was made or cleared, those passed over included.
+    qint64 valuesRead() const { return _valuesRead; }
+
     /// The memory that the bytes take which it keeps.
     qsizetype bufferSize() const { return _bytes.capacity(); }
 
@@ -33,6 +36,7 @@ private:
     QByteArray _bytes;
     qsizetype _start = 0; ///< of the current message
     qsizetype _taken = 0; ///< how much of it the parser has had
+    qint64 _valuesRead = 0;
     CAmf3Parser _parser;
 };
 

@@ -1,5 +1,6 @@
 #include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
 
+#include "ENGINE/SERVER/RequestTable.h"
 #include "PLATFORM/Log.h"
 #include "PLATFORM/Memory.h"
 
@@ -21,13 +22,22 @@ CGameLANClientEngine::CGameLANClientEngine(CPost postClientMessage)
 {
     connect(&_frames, &CRelayQueue::frameDue, this, &CGameLANClientEngine::send);
     connect(&_frames, &CRelayQueue::answered, this, [this](const CMessage& reply) {
-        _silence.stop();
+        stopWaiting();
         postMessage(reply);
     });
     connect(&_connectTimeout, &CTimer::tick, this, [this] { fail("Connection timed out"); });
     connect(&_silence, &CTimer::tick, this, [this] {
         if (!_frames.isEmpty())
-            loseHost(QString("No answer from the host for %1 s").arg(std::chrono::seconds(SILENCE_LIMIT).count()));
+            loseHost(QString("Nothing heard from the host for %1 s").arg(std::chrono::seconds(SILENCE_LIMIT).count()));
+    });
+    connect(&_rateSpan, &CTimer::tick, this, [this] {
+        const qint64 heard = std::exchange(_heardInSpan, 0);
+        const qint64 span = std::chrono::seconds(RATE_SPAN).count();
+        if (_frames.isEmpty())
+            stopWaiting();
+        else if (heard < MIN_RATE * span)
+            loseHost(
+                QString("The host sent %1 bytes in %2 s, less than %3 a second").arg(heard).arg(span).arg(MIN_RATE));
     });
 }
 
@@ -69,7 +79,8 @@ void CGameLANClientEngine::connectToHost()
 void CGameLANClientEngine::dropConnection()
 {
     _connectTimeout.stop();
-    _silence.stop();
+    stopWaiting();
+    _written = 0;
     const bool heldMuch = _data.bufferSize() >= WORTH_GIVING_BACK;
     _data.clear();
     // Such as the start of a reply beyond the bound, which the C library would keep for the rest of the run.
@@ -95,16 +106,38 @@ void CGameLANClientEngine::send(const CMessage& frame)
     if (_socket->bytesToWrite() <= MAX_REQUEST_SIZE) {
         _socket->write(toAmf3Request(frame));
         _socket->flush();
+        ++_written;
     }
 }
 
-/// The silence is counted from the first time that a frame reaches the host, not from each time it is sent again.
+/// The silence is counted from the last byte heard, or from the first time that the frame reaches the host, not from
+/// each time it is sent again.
 void CGameLANClientEngine::awaitAnswer(const CMessage& frame)
 {
     if (_silence.running() && _awaitedFrameID == frame.frameID)
         return;
     _awaitedFrameID = frame.frameID;
     _silence.startOver();
+    _rateSpan.startOver();
+    _heardInSpan = 0;
+}
+
+void CGameLANClientEngine::stopWaiting()
+{
+    _silence.stop();
+    _rateSpan.stop();
+}
+
+/// A reply of a kind that cannot answer the frame in flight comes from a broken host. It is the failure of that
+/// request, as a failed exchange is on the web, and what it says is not obeyed.
+void CGameLANClientEngine::takeReply(const CMessage& reply)
+{
+    const CMessage* head = _frames.head();
+    if (!head || head->frameID != reply.frameID || mayAnswer(head->msgID, reply.msgID))
+        return _frames.takeReply(reply);
+    const QString reason = QString("The host answered request %1 with reply %2").arg(head->msgID).arg(reply.msgID);
+    logError(reason + ": " + peerText(reply.msg.value_or("null")));
+    _frames.takeReply({CClientMessage::MSG_SERVER_ERROR, CTypeMessage::MSG_TYPE_STRING, reason, reply.frameID});
 }
 
 /// Whatever the error, the host is out of reach: a signed-in client lets a poll wait for ever on anything else. The
@@ -136,10 +169,25 @@ void CGameLANClientEngine::onSocketConnectEvent()
 
 void CGameLANClientEngine::onSocketDataEvent()
 {
-    _data.append(_socket->readAll());
+    const QByteArray bytes = _socket->readAll();
+    if (_silence.running()) {
+        _silence.startOver();
+        _heardInSpan += bytes.size();
+        // Nor is the frame sent again while its answer comes.
+        _frames.postpone();
+    }
+    _data.append(bytes);
     try {
-        while (const auto reply = _data.next())
-            _frames.takeReply(*reply);
+        std::optional<CMessage> reply;
+        do {
+            reply = _data.next();
+            if (_data.valuesRead() > _written + MAX_STRAY_REPLIES) {
+                return loseHost(
+                    QString("The host sent %1 replies to %2 requests").arg(_data.valuesRead()).arg(_written));
+            }
+            if (reply)
+                takeReply(*reply);
+        } while (reply);
     } catch (const CAmf3Error& error) {
         loseHost(error.what());
     }

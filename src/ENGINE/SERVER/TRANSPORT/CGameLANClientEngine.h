@@ -17,9 +17,16 @@ class CGameLANClientEngine : public CGameEngine {
 public:
     /// A host that is switched off refuses nothing. The attempt is given up in time for the watchdog's next one.
     static constexpr auto CONNECT_TIMEOUT = CRelayQueue::WATCHDOG_PERIOD - std::chrono::seconds(1);
-    /// How long a connected host may leave the frame in flight unanswered before it counts as lost. Bytes that never
-    /// make a whole answer do not count, so a host that trickles one for ever is given up as well.
+    /// How long a connected host that has a frame to answer may send nothing before it counts as lost. A large answer
+    /// over a slow line may take as long as it needs while it keeps coming.
     static constexpr auto SILENCE_LIMIT = 3 * CRelayQueue::WATCHDOG_PERIOD;
+    /// A host that keeps sending, but too little to be answering, is lost as well: over each span of this length while
+    /// a frame waits it must send at least MIN_RATE bytes a second, and an answer is bounded by MAX_REPLY_SIZE anyway.
+    static constexpr auto RATE_SPAN = 2 * SILENCE_LIMIT;
+    static constexpr qint64 MIN_RATE = 1024;
+    /// A host answers each request that it is sent once at the most, whether it is sent again or was forgotten on the
+    /// way. A host that sends more replies than this beyond those is sending replies to frames never sent.
+    static constexpr qint64 MAX_STRAY_REPLIES = 16;
 
     explicit CGameLANClientEngine(CPost postClientMessage);
 
@@ -33,6 +40,8 @@ private:
     void fail(const QString& error);
     void loseHost(const QString& reason);
     void awaitAnswer(const CMessage& frame);
+    void stopWaiting();
+    void takeReply(const CMessage& reply);
 
     void onSocketConnectEvent();
     void onSocketDataEvent();
@@ -45,7 +54,10 @@ private:
     CAmf3Reader _data{MAX_REPLY_SIZE};
     CTimer _connectTimeout{CONNECT_TIMEOUT};
     CTimer _silence{SILENCE_LIMIT, 1};
+    CTimer _rateSpan{RATE_SPAN};
     int _awaitedFrameID = 0; ///< the frame whose answer the silence is counted for
+    qint64 _heardInSpan = 0; ///< bytes
+    qint64 _written = 0;     ///< requests, on this connection
 };
 
 } // namespace vesk

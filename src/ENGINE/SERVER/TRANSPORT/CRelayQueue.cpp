@@ -52,6 +52,12 @@ void CRelayQueue::restart()
     sendFrame();
 }
 
+void CRelayQueue::postpone()
+{
+    if (_watchdog.running())
+        _watchdog.startOver();
+}
+
 void CRelayQueue::clear()
 {
     _frames.clear();

@@ -21,6 +21,9 @@ public:
 
     bool isEmpty() const { return _frames.empty(); }
 
+    /// The frame in flight, or null.
+    const CMessage* head() const { return _frames.empty() ? nullptr : &_frames.front(); }
+
     /// Serves MSG_CLEANUP and queues any other request, unless an equal one waits or the queue is full.
     void takeRequest(const CMessage& request);
 
@@ -29,6 +32,9 @@ public:
 
     /// Sends the head, with a whole period for its answer to come.
     void restart();
+
+    /// The server is heard: the head is sent again only a whole period from now.
+    void postpone();
 
     void clear();
 

@@ -13,16 +13,19 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Relay = CRelayQueue;
+using std::chrono::seconds;
 
+/// An acknowledgement, which may answer any request.
 QByteArray replyTo(int frameID)
 {
-    return toAmf3Reply({Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, QString::number(frameID), frameID});
+    return toAmf3Reply({Reply::MSG_NONE, MSG_TYPE_JSON, QString::number(frameID), frameID});
 }
 
 /// As it reaches the client, without its frame id.
 CMessage answerTo(int frameID)
 {
-    return {Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, QString::number(frameID)};
+    return {Reply::MSG_NONE, MSG_TYPE_JSON, QString::number(frameID)};
 }
 
 /// The test plays the host, and frame 1 has just reached it.
@@ -66,28 +69,24 @@ TEST_F(LanClient, PassesOnEachAnswerOnceWhetherItIsLateDoubledOrInOnePieceWithOt
     EXPECT_THAT(host->take(2), ElementsAre(hasFrame(2), hasFrame(3)));
 }
 
-TEST_F(LanClient, SendsTheHeadAgainOnlyOnceAPeriodWhateverStraysCome)
+TEST_F(LanClient, HearsAHostWhileItKeepsSendingAndGivesUpOneThatFallsSilentOrTrickles)
 {
-    host->write(replyTo(7).repeated(10'000) + replyTo(1));
-    EXPECT_THAT(guest.take(), ElementsAre(answerTo(1)));
-    guest.post(pollRequest(2));
-    EXPECT_THAT(host->take(), ElementsAre(hasFrame(2)));
-
-    host->write(replyTo(7).repeated(10'000));
-    settle();
-    clock.advance(10s);
-    EXPECT_THAT(host->take(), ElementsAre(hasFrame(2)));
-}
-
-TEST_F(LanClient, GivesUpAHostThatLeavesTheRequestUnansweredButHearsOneThatIsLate)
-{
-    const QByteArray endless = toAmf3Reply({Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, QString(1000, 'a'), 1}).first(100);
-    const CMessage notice{Reply::MSG_SERVER_UNAVAILABLE, MSG_TYPE_STRING, "No answer from the host for 30 s"};
+    const auto costs = [](qsizetype size, int frameID) {
+        return toAmf3Reply({Reply::MSG_COST_GAMES, MSG_TYPE_JSON, QString(size, 'a'), frameID});
+    };
     const struct {
         const char* host;
-        QByteArray trickle; ///< a byte of it each second
-        bool answersLate;
-    } cases[] = {{"silent", {}, false}, {"trickling", endless, false}, {"late", {}, true}};
+        qsizetype size;  ///< of the answer's text, which it sends a piece at a time
+        qsizetype piece; ///< bytes
+        seconds pace;    ///< from one piece to the next, the first piece included
+        seconds outcome; ///< when the last piece comes or the host is given up
+        bool heard;
+    } cases[] = {
+        {"silent", 0, 0, 1s, 30s, false},
+        {"late", 100, 200, 29s, 29s, true},
+        {"slow", 4'000'000, 100'000, 1s, 41s, true},
+        {"trickling", 100, 1, 29s, 60s, false},
+    };
     int frame = 1;
     for (const auto& row : cases) {
         if (frame > 1) {
@@ -95,30 +94,109 @@ TEST_F(LanClient, GivesUpAHostThatLeavesTheRequestUnansweredButHearsOneThatIsLat
             guest.post(costsRequest());
             ASSERT_THAT(accept(), ElementsAre(hasFrame(frame))) << row.host;
         }
-        for (int second = 0; second < 29; ++second) {
-            if (second < row.trickle.size())
-                host->write(row.trickle.sliced(second, 1));
+        const CClock::Duration asked = clock.elapsed();
+        const auto until = [&](CClock::Duration moment) { clock.advance(asked + moment - clock.elapsed()); };
+        const QByteArray answer = row.size > 0 ? costs(row.size, frame) : QByteArray();
+        for (qsizetype sent = 0, pieces = 1; sent < answer.size() && pieces * row.pace <= row.outcome; ++pieces) {
+            until(pieces * row.pace);
+            host->write(answer.sliced(sent, std::min(row.piece, answer.size() - sent)));
+            sent += row.piece;
             settle();
-            clock.advance(1s);
         }
-        if (row.answersLate) {
-            host->write(replyTo(frame));
-            EXPECT_THAT(guest.take(), ElementsAre(answerTo(frame))) << row.host;
-        }
-        clock.advance(1s - 1ms);
-        settle();
-        EXPECT_THAT(guest.received, IsEmpty()) << row.host;
-        clock.advance(1ms);
-        if (row.answersLate) {
-            clock.advance(1min);
+        if (row.heard) {
+            ASSERT_THAT(guest.take(), ElementsAre(hasID(Reply::MSG_COST_GAMES))) << row.host;
+            EXPECT_EQ(clock.elapsed() - asked, row.outcome) << row.host;
+            if (row.pace < Relay::WATCHDOG_PERIOD)
+                EXPECT_THAT(host->received, IsEmpty()) << row.host << ": sent again while it was being answered";
+            clock.advance(2min);
             settle();
             EXPECT_THAT(guest.received, IsEmpty()) << row.host;
         } else {
-            EXPECT_THAT(std::exchange(guest.received, {}), ElementsAre(notice)) << row.host;
+            until(row.outcome - 1ms);
+            settle();
+            EXPECT_THAT(guest.received, IsEmpty()) << row.host;
+            until(row.outcome);
+            EXPECT_THAT(std::exchange(guest.received, {}), ElementsAre(hasID(Reply::MSG_SERVER_UNAVAILABLE)))
+                << row.host;
             EXPECT_TRUE(waitUntil([&] { return !host->isConnected(); })) << row.host;
         }
         ++frame;
     }
+}
+
+TEST_F(LanClient, TakesAReplyThatCannotAnswerItsRequestForItsFailure)
+{
+    const QString hostile = "\x1b[2J" + QString(64, 'f') + QString(1000, 'z');
+    const struct {
+        CMessage request;
+        int replyID;
+        bool obeyed;
+    } cases[] = {
+        {costsRequest(), Reply::MSG_GAME_SNAPSHOT, false},
+        {{Ask::MSG_PING, MSG_TYPE_STRING, ""}, Reply::MSG_STARTED_GAME, false},
+        {pollRequest(1), Reply::MSG_LIST_RATINGS, false},
+        {costsRequest(), Reply::MSG_COST_GAMES, true},
+        {pollRequest(2), Reply::MSG_GAME_SNAPSHOT, true},
+        {pollRequest(3), Reply::MSG_AUTH_RESPONSE, true},
+        {pollRequest(4), Reply::MSG_NONE, true},
+        {pollRequest(5), Reply::MSG_SERVER_ERROR, true},
+        {pollRequest(6), Reply::MSG_SERVER_UNAVAILABLE, true},
+    };
+    host->write(replyTo(1));
+    ASSERT_THAT(guest.take(), ElementsAre(answerTo(1)));
+    int frame = 2;
+    for (const auto& row : cases) {
+        const qsizetype logged = log.lines().size();
+        guest.post(row.request);
+        ASSERT_THAT(host->take(), ElementsAre(hasFrame(frame))) << row.replyID;
+        host->write(toAmf3Reply({row.replyID, MSG_TYPE_JSON, hostile, frame}));
+        const QString reason =
+            QString("The host answered request %1 with reply %2").arg(row.request.msgID).arg(row.replyID);
+        const CMessage failure{Reply::MSG_SERVER_ERROR, MSG_TYPE_STRING, reason};
+        EXPECT_THAT(guest.take(), ElementsAre(row.obeyed ? CMessage{row.replyID, MSG_TYPE_JSON, hostile} : failure))
+            << row.replyID;
+        const QStringList lines = log.lines().mid(logged);
+        if (row.obeyed) {
+            EXPECT_THAT(lines, IsEmpty()) << row.replyID;
+        } else {
+            ASSERT_EQ(lines.size(), 1) << row.replyID;
+            EXPECT_EQ(lines.front(), "LAN CLIENT ERROR: " + reason + ": \\x1b[2J..." + QString(249, 'z') + "... (cut)")
+                << row.replyID;
+        }
+        ++frame;
+    }
+    EXPECT_TRUE(host->isConnected());
+}
+
+TEST_F(LanClient, GivesUpAHostWhoseStrayRepliesOutnumberWhatItWasSent)
+{
+    // A slow host answers a frame once for each time that it was sent, and frames forgotten on the way as well.
+    host->write(replyTo(1));
+    ASSERT_THAT(guest.take(), ElementsAre(answerTo(1)));
+    int frame = 2;
+    for (int game = 1; game <= 10; ++game, frame += 2) {
+        guest.post(pollRequest(game));
+        clock.advance(10s);
+        ASSERT_THAT(host->take(2), ElementsAre(hasFrame(frame), hasFrame(frame)));
+        guest.post({Ask::MSG_CLEANUP, MSG_TYPE_STRING, ""});
+        guest.post(pollRequest(game));
+        ASSERT_THAT(host->take(), ElementsAre(hasFrame(frame + 1)));
+        host->write(replyTo(frame) + replyTo(frame + 1) + replyTo(frame));
+        ASSERT_THAT(guest.take(), ElementsAre(answerTo(frame + 1)));
+    }
+    settle();
+    EXPECT_THAT(host->received, IsEmpty()) << "a stray reply sends nothing";
+
+    // Twenty stray replies so far, one for each time that a frame was sent without being answered.
+    guest.post(pollRequest(0));
+    ASSERT_THAT(host->take(), ElementsAre(hasFrame(frame)));
+    host->write(replyTo(frame - 1).repeated(16));
+    settle();
+    EXPECT_THAT(guest.received, IsEmpty());
+    host->write(replyTo(frame - 1).repeated(100'000));
+    EXPECT_THAT(guest.take(), ElementsAre(hasID(Reply::MSG_SERVER_UNAVAILABLE)));
+    EXPECT_TRUE(waitUntil([&] { return !host->isConnected(); }));
+    EXPECT_TRUE(log.contains("LAN CLIENT ERROR: The host sent 49 replies to 32 requests"));
 }
 
 TEST_F(LanClient, LogsAClosedOrResetConnectionAsARefusedOne)
@@ -145,11 +223,11 @@ TEST_F(LanClient, OnlyAWholeFrameIDAnswersAFrame)
         QByteArray number(sizeof(double), 0);
         qToBigEndian(frameID, number.data());
         // The frame id is the last member, and the object's end follows it.
-        return toAmf3Reply({Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, msg}).chopped(3) + char(Amf3Marker::DOUBLE) +
-               number + char(1);
+        return toAmf3Reply({Reply::MSG_NONE, MSG_TYPE_JSON, msg}).chopped(3) + char(Amf3Marker::DOUBLE) + number +
+               char(1);
     };
     host->write(replyWithFrameID(1.5, "1.5") + replyWithFrameID(1, "1.0"));
-    EXPECT_THAT(guest.take(), ElementsAre(CMessage{Reply::MSG_GAME_SNAPSHOT, MSG_TYPE_JSON, "1.0"}));
+    EXPECT_THAT(guest.take(), ElementsAre(CMessage{Reply::MSG_NONE, MSG_TYPE_JSON, "1.0"}));
 }
 
 TEST_F(LanClient, HalfAnAnswerDoesNotSpoilTheNextConnection)
