@@ -8,16 +8,11 @@
 #include "PLATFORM/CRandom.h"
 #include "PLATFORM/Log.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace vesk {
 
 namespace {
-
-/// Of an answer that the log shows, in characters; a character takes four bytes at the most.
-constexpr qsizetype MAX_LOGGED_BODY = 256;
 
 /// A query that no cache has seen before.
 QString freshQuery()
@@ -33,26 +28,11 @@ int wholeNumber(const CJsonObject& json, CJsonObject::Key key)
 }
 
 /// The start of a body that is no reply, as the log can show it: a damaged one can still hold a sign-in key, or most of
-/// one, and the server's bytes must not reach whoever reads the log as control characters or terminal escapes.
+/// one. A character takes four bytes at the most, so this decodes all that is shown, and a key that begins there.
 QString forLog(QByteArrayView body)
 {
-    static const QRegularExpression signInKey("[0-9a-f]{32,}");
-    // Somewhat more than is shown, so that a key at the end of that is seen whole.
-    QString text = QString::fromUtf8(body.first(std::min(body.size(), 4 * MAX_LOGGED_BODY + 64)));
-    text.replace(signInKey, "...");
-    QString shown;
-    qsizetype characters = 0;
-    for (const char32_t character : text.toUcs4()) {
-        if (++characters > MAX_LOGGED_BODY)
-            return shown + QString("... (%1 bytes)").arg(body.size());
-        if (character == '\\')
-            shown += "\\\\";
-        else if (QChar::isPrint(character) || character == ' ')
-            shown += QString::fromUcs4(&character, 1);
-        else
-            shown += QString(character < 0x100 ? "\\x%1" : "\\u{%1}").arg(uint(character), 2, 16, QChar('0'));
-    }
-    return shown;
+    const QString start = QString::fromUtf8(body.first(std::min(body.size(), 4 * PEER_TEXT_LENGTH + 64)));
+    return peerText(start, QString("%1 bytes").arg(body.size()));
 }
 
 } // namespace

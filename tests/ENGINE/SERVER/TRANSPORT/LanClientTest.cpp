@@ -106,8 +106,9 @@ TEST_F(LanClient, HearsAHostWhileItKeepsSendingAndGivesUpOneThatFallsSilentOrTri
         if (row.heard) {
             ASSERT_THAT(guest.take(), ElementsAre(hasID(Reply::MSG_COST_GAMES))) << row.host;
             EXPECT_EQ(clock.elapsed() - asked, row.outcome) << row.host;
-            if (row.pace < Relay::WATCHDOG_PERIOD)
+            if (row.pace < Relay::WATCHDOG_PERIOD) {
                 EXPECT_THAT(host->received, IsEmpty()) << row.host << ": sent again while it was being answered";
+            }
             clock.advance(2min);
             settle();
             EXPECT_THAT(guest.received, IsEmpty()) << row.host;
