@@ -3,6 +3,7 @@
 #include "PLATFORM/DEVICES/CViewfinder.h"
 
 #include <QApplication>
+#include <QCameraDevice>
 #include <QMediaDevices>
 
 namespace vesk {
