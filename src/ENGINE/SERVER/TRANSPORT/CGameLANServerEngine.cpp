@@ -26,6 +26,15 @@ void logError(const QString& error)
     debugLog("LAN SERVER ERROR: " + error);
 }
 
+/// A guest that has sent nothing at all may go at once, since one that plays sends its first request as soon as it
+/// connects; but one whose first request is on its way keeps its place as long as one that has asked, for a crowd that
+/// comes back as fast as it goes can push out a newcomer before the host has read a byte of it.
+bool isKept(const Item& guest)
+{
+    return CClock::instance().elapsed() - guest.silentSince() < GUEST_KEPT_AFTER_REQUEST &&
+           (guest.hasRequested() || guest.isSending());
+}
+
 } // namespace
 
 CGameLANServerEngine::CGameLANServerEngine(CPost postClientMessage, CLocalStore& store)
@@ -81,9 +90,7 @@ void CGameLANServerEngine::onSocketConnectEvent()
         QTcpSocket* connection = _socket.nextPendingConnection();
         if (!connection)
             return;
-        if (std::ranges::count_if(_clients, &Item::isOpen) >= MAX_GUESTS && !makeRoom()) {
-            debugLog("REMOTE CLIENT ERROR: the host serves no more than " + QString::number(MAX_GUESTS) +
-                     " guests, and each of them has asked for something lately");
+        if (!makeRoomFor(*connection)) {
             connection->abort();
             connection->deleteLater();
             continue;
@@ -102,22 +109,48 @@ void CGameLANServerEngine::onSocketConnectEvent()
     _takeNewcomers.start();
 }
 
-/// The guest that has been silent longest goes, unless it has asked for something lately. A guest that has sent nothing
-/// at all may go at once, since one that plays sends its first request as soon as it connects; but one whose first
-/// request is on its way keeps its place as long as one that has asked, for a crowd that comes back as fast as it goes
-/// can push out a newcomer before the host has read a byte of it.
-bool CGameLANServerEngine::makeRoom()
+/// A newcomer from an address that holds its share may take only the place of a guest from that address. When the host
+/// is full, one from another address takes the place of a guest from the address that holds the most, whatever its
+/// guests do, so that a crowd from one address never shuts out a guest from an address of its own; but when its own
+/// address holds nearly as many, that of a guest from an address that holds no fewer. Except from an address that
+/// holds more, a guest that has asked lately keeps its place, and when all of them have, the newcomer is turned away.
+bool CGameLANServerEngine::makeRoomFor(const QTcpSocket& newcomer)
 {
-    const CClock::Duration now = CClock::instance().elapsed();
+    const QHostAddress address = Item::addressOf(newcomer);
+    QHash<QHostAddress, int> held;
+    int guests = 0;
+    for (const Item& guest : _clients) {
+        if (guest.isOpen()) {
+            ++held[guest.address()];
+            ++guests;
+        }
+    }
+    const int own = held.value(address);
+    if (own >= MAX_GUESTS_PER_ADDRESS) {
+        return makeRoom([&](const Item& guest) { return guest.address() == address && !isKept(guest); },
+                        QString("%1 guests from one address").arg(MAX_GUESTS_PER_ADDRESS));
+    }
+    if (guests < MAX_GUESTS)
+        return true;
+    if (const int most = *std::ranges::max_element(held); most > own + 1)
+        return makeRoom([&](const Item& guest) { return held.value(guest.address()) == most; }, {});
+    return makeRoom([&](const Item& guest) { return held.value(guest.address()) >= own && !isKept(guest); },
+                    QString("%1 guests").arg(MAX_GUESTS));
+}
+
+/// The guest silent longest of those that `mayGo` goes; `bound` says what keeps out the newcomer when none may.
+bool CGameLANServerEngine::makeRoom(const std::function<bool(const Item&)>& mayGo, const QString& bound)
+{
     Item* silentLongest = nullptr;
     for (Item& guest : _clients) {
-        const bool kept =
-            now - guest.silentSince() < GUEST_KEPT_AFTER_REQUEST && (guest.hasRequested() || guest.isSending());
-        if (guest.isOpen() && !kept && (!silentLongest || guest.silentSince() < silentLongest->silentSince()))
+        if (guest.isOpen() && mayGo(guest) && (!silentLongest || guest.silentSince() < silentLongest->silentSince()))
             silentLongest = &guest;
     }
     if (silentLongest)
         silentLongest->letGo("it made room for a newcomer, being the guest silent longest");
+    else
+        debugLog("REMOTE CLIENT ERROR: the host serves no more than " + bound +
+                 ", and each of them has asked for something lately");
     return silentLongest;
 }
 

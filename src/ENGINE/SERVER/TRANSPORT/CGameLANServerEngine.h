@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <functional>
 #include <list>
 
 namespace vesk {
@@ -25,7 +26,8 @@ private:
     void listen(const CLanAddress& address);
     void reportError(const QString& error);
     void onSocketConnectEvent();
-    bool makeRoom();
+    bool makeRoomFor(const QTcpSocket& newcomer);
+    bool makeRoom(const std::function<bool(const CGameLANServerEngineConnectItem&)>& mayGo, const QString& bound);
     void letSilentGuestsGo();
 
     CPost _postClientMessage;

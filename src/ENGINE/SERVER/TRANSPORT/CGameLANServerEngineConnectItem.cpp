@@ -30,6 +30,7 @@ void logError(const QString& error)
 CGameLANServerEngineConnectItem::CGameLANServerEngineConnectItem(QTcpSocket& socket, CLocalStore& store,
                                                                  CUnreadPool& unread)
     : _socket(socket)
+    , _address(addressOf(socket))
     , _unread(unread, [this] { letGo("it held the most of the requests that have not come whole"); })
 {
     _server = std::make_unique<CGameServerModelLocal>(*this, store, CGameServerModelLocal::CLIENT_REMOTE);
@@ -57,6 +58,13 @@ void CGameLANServerEngineConnectItem::postMessage(const CMessage& message)
     const QScopedValueRollback writing(_writing, true);
     _socket.write(toAmf3Reply(message));
     _socket.flush();
+}
+
+QHostAddress CGameLANServerEngineConnectItem::addressOf(const QTcpSocket& socket)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = socket.peerAddress().toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(ipv4) : socket.peerAddress();
 }
 
 bool CGameLANServerEngineConnectItem::isOpen() const

@@ -25,6 +25,9 @@ public:
 
     /// Whether the connection is still up; one that has been let go waits for its close.
     bool isOpen() const;
+    /// Where a connection comes from, an IPv4 address mapped into IPv6 as itself.
+    static QHostAddress addressOf(const QTcpSocket& socket);
+    const QHostAddress& address() const { return _address; }
     /// Since its last whole request, or since it came if it has sent none.
     CClock::Duration silentSince() const { return _lastRequest; }
     bool hasRequested() const { return _hasRequested; }
@@ -47,6 +50,7 @@ private:
     void onSocketCloseEvent();
 
     QTcpSocket& _socket;
+    QHostAddress _address;
     CAmf3Reader _data{MAX_REQUEST_SIZE};
     CUnreadPool::CShare _unread; ///< of what _data holds
     QTimer _nextTurn;            ///< without a delay: it only lets the other events go first

@@ -31,7 +31,9 @@ CMessage signIn()
 bool isServed(CWirePeer& guest)
 {
     guest.write(toAmf3Request(costsRequest(99)));
-    return testing::Value(guest.take(), ElementsAre(AllOf(hasID(Reply::MSG_COST_GAMES), hasFrame(99))));
+    return waitUntil([&] { return !guest.received.empty() || !guest.isConnected(); }) &&
+           testing::Value(std::exchange(guest.received, {}),
+                          ElementsAre(AllOf(hasID(Reply::MSG_COST_GAMES), hasFrame(99))));
 }
 
 /// Whether a newcomer who sends `request` is answered, rather than turned away.
@@ -43,21 +45,26 @@ bool admits(quint16 port, const QByteArray& request)
            !newcomer.received.empty();
 }
 
-/// Peers that connect again whenever the host lets them go, and send nothing but what they send on connecting.
+/// Peers from one address that connect again whenever the host lets them go, and send nothing but what they send on
+/// connecting.
 class CCrowd {
 public:
-    CCrowd(quint16 port, int count, const QByteArray& sent)
+    CCrowd(quint16 port, int count, const QByteArray& sent, const QString& from = LOOPBACK)
     {
         for (int peer = 0; peer < count; ++peer) {
             QTcpSocket& socket = *_sockets.emplace_back(std::make_unique<QTcpSocket>());
+            const auto connectToHost = [&socket, port, from] {
+                socket.bind(QHostAddress(from));
+                socket.connectToHost(LOOPBACK, port);
+            };
             QObject::connect(&socket, &QTcpSocket::connected, [&socket, sent] { socket.write(sent); });
-            QObject::connect(&socket, &QTcpSocket::stateChanged, [this, &socket, port](auto state) {
+            QObject::connect(&socket, &QTcpSocket::stateChanged, [this, &socket, connectToHost](auto state) {
                 if (state != QAbstractSocket::UnconnectedState)
                     return;
                 ++comebacks;
-                QTimer::singleShot(0, &socket, [&socket, port] { socket.connectToHost(LOOPBACK, port); });
+                QTimer::singleShot(0, &socket, connectToHost);
             });
-            socket.connectToHost(LOOPBACK, port);
+            connectToHost();
             // Beyond the backlog of connections that the host has not taken yet, the system makes them wait.
             socket.waitForConnected();
             QCoreApplication::processEvents();
@@ -224,13 +231,13 @@ TEST_F(LanHost, ServesAGuestThatPollsWhileACrowdHoldsOnAndComesBackWhenLetGo)
     }
 }
 
-TEST_F(LanHost, MakesRoomForANewcomerWithTheGuestSilentLongestUnlessAllHaveAskedLately)
+TEST_F(LanHost, MakesRoomForANewcomerWithTheGuestSilentLongestOfItsAddressUnlessAllHaveAskedLately)
 {
     CManualClock clock;
     CServerHalf full;
     const quint16 fullPort = full.host();
     std::deque<CWirePeer> crowd;
-    while (crowd.size() < MAX_GUESTS) {
+    while (crowd.size() < MAX_GUESTS_PER_ADDRESS) {
         crowd.emplace_back(fullPort).write(toAmf3Request(costsRequest()));
         clock.advance(1ms);
         ASSERT_THAT(crowd.back().take(), SizeIs(1));
@@ -248,8 +255,38 @@ TEST_F(LanHost, MakesRoomForANewcomerWithTheGuestSilentLongestUnlessAllHaveAsked
     clock.advance(GUEST_SILENCE - GUEST_KEPT_AFTER_REQUEST - 1s);
     ASSERT_TRUE(isServed(crowd.back()));
     clock.advance(6s);
-    EXPECT_TRUE(waitUntil([&] { return !crowd.at(1).isConnected() && !crowd.at(MAX_GUESTS - 2).isConnected(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return !crowd.at(1).isConnected() && !crowd.at(MAX_GUESTS_PER_ADDRESS - 2).isConnected(); }));
     EXPECT_TRUE(isServed(crowd.back()));
+}
+
+TEST_F(LanHost, KeepsRoomForAnAddressOfItsOwnWhateverTheOthersHold)
+{
+    // The clock stands still, so every guest that has asked once has asked lately.
+    CManualClock clock;
+    ASSERT_TRUE(isServed(guest));
+    const QByteArray asking = toAmf3Request(costsRequest());
+    CCrowd talkers(port, MAX_GUESTS + 44, asking, "127.0.0.2");
+    ASSERT_TRUE(waitUntil([&] { return talkers.comebacks >= 20; }));
+    CWirePeer newcomer(port, LOOPBACK);
+    EXPECT_TRUE(isServed(newcomer));
+
+    // Crowds from more addresses fill the host, and more come from addresses of their own.
+    std::deque<CCrowd> crowds;
+    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        CCrowd& crowd = crowds.emplace_back(port, MAX_GUESTS_PER_ADDRESS + 8, asking, from);
+        ASSERT_TRUE(waitUntil([&] { return crowd.comebacks >= 20; }));
+    }
+    CWirePeer another(port, "127.0.0.6");
+    EXPECT_TRUE(isServed(another));
+    // Nor can the crowds push out a guest that has not asked yet, as it holds less than they do. The host takes it in
+    // its turn after those that came before, and many come after it.
+    CWirePeer quiet(port, "127.0.0.7");
+    const int comebacks = talkers.comebacks;
+    ASSERT_TRUE(waitUntil([&] { return talkers.comebacks >= comebacks + 1000; }));
+    EXPECT_TRUE(quiet.isConnected());
+    EXPECT_TRUE(isServed(newcomer));
+    EXPECT_TRUE(guest.isConnected());
 }
 
 TEST_F(LanHost, BoundsTheLinesThatAFuzzingCrowdHasTheLogWrite)

@@ -107,10 +107,11 @@ struct CServerHalf : CInbox {
 
 /// One end of a LAN connection.
 struct CWirePeer : CInbox {
-    /// Connects to a host.
-    explicit CWirePeer(quint16 port)
+    /// Connects to a host, from another address of the loopback if need be.
+    explicit CWirePeer(quint16 port, const QString& from = LOOPBACK)
         : CWirePeer(std::make_unique<QTcpSocket>())
     {
+        socket->bind(QHostAddress(from));
         socket->connectToHost(LOOPBACK, port);
         socket->waitForConnected();
     }
