@@ -1,6 +1,7 @@
 // How quickly a LAN host answers guests that each poll their game once a second, and what memory it needs for that;
 // and how long a guest who polls waits while a crowd holds on to the host. The host is a second process of this
-// program, so that its memory can be measured alone, and the crowd a third.
+// program, so that its memory can be measured alone, and the crowd a third. The guests that poll together reach the
+// host through a fourth, which gives each connection an address of its own, as players come from machines of their own.
 //
 //     lan_bench                 all of it, against a host of its own
 //     lan_bench --against PORT  the crowds and the polling guest, against a host on this machine
@@ -39,10 +40,17 @@ constexpr int MAX_GROWTH_KIB = 512;
 constexpr int SILENT_CROWD = 300;
 constexpr int PARKING_CROWD = 40;
 constexpr qsizetype PARKED_SIZE = qsizetype{3900} << 10;
+/// Sockets from one address other than the polling guest's that ask as a guest would, a little more often than the host
+/// keeps the place of one that has asked lately.
+constexpr int TALKING_CROWD = 300;
+constexpr const char* TALKERS_ADDRESS = "127.0.0.2";
+constexpr auto TALK_PERIOD = 9s;
 constexpr int PICTURE_SIZE = 200'000;
 constexpr auto CROWD_GATHERS = 3s;
-constexpr auto ATTACK_RUN = 20s;
 constexpr Milliseconds MAX_WAIT_UNDER_ATTACK = 2s;
+
+/// Where the relay gives the first connection an address; each next one takes the next address.
+constexpr const char* FIRST_RELAYED_ADDRESS = "127.0.1.1";
 
 void runFor(CClock::Duration time)
 {
@@ -67,32 +75,67 @@ int runHost(const QString& folder, int port)
     return QCoreApplication::exec();
 }
 
-class CHost {
+/// Passes each connection on to the host from an address of its own.
+int runRelay(int hostPort, int port)
+{
+    QTcpServer relay;
+    relay.listen(QHostAddress::LocalHost, port);
+    quint32 next = QHostAddress(FIRST_RELAYED_ADDRESS).toIPv4Address();
+    QObject::connect(&relay, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* guest = relay.nextPendingConnection()) {
+            auto* host = new QTcpSocket(guest);
+            host->bind(QHostAddress(next++));
+            host->connectToHost("127.0.0.1", hostPort);
+            for (const auto& [from, to] : {std::pair(guest, host), std::pair(host, guest)}) {
+                QObject::connect(from, &QTcpSocket::readyRead, to, [from, to] { to->write(from->readAll()); });
+                QObject::connect(from, &QTcpSocket::disconnected, to, [to] { to->disconnectFromHost(); });
+            }
+            QObject::connect(guest, &QTcpSocket::disconnected, guest, &QObject::deleteLater);
+        }
+    });
+    std::puts("listening");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+/// Another process of this program, on a free port of the loopback.
+class CProcess {
 public:
-    CHost()
+    explicit CProcess(const QStringList& arguments)
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost);
         _port = probe.serverPort();
         probe.close();
-        _process.start(QCoreApplication::applicationFilePath(), {"--host", _folder.path(), QString::number(_port)});
+        _process.start(QCoreApplication::applicationFilePath(), arguments + QStringList{QString::number(_port)});
         _process.waitForReadyRead();
     }
 
-    ~CHost()
+    ~CProcess()
     {
         _process.terminate();
         _process.waitForFinished();
     }
+
+    Q_DISABLE_COPY_MOVE(CProcess)
 
     int port() const { return _port; }
 
     int residentKiB() const { return vesk::residentKiB(_process.processId()); }
 
 private:
-    QTemporaryDir _folder;
     int _port = 0;
     QProcess _process;
+};
+
+class CHost {
+public:
+    int port() const { return _process.port(); }
+    int residentKiB() const { return _process.residentKiB(); }
+
+private:
+    QTemporaryDir _folder;
+    CProcess _process{{"--host", _folder.path()}};
 };
 
 /// A whole server half in LAN client mode, and its player.
@@ -152,29 +195,49 @@ private:
     std::vector<Milliseconds>* _waits = nullptr;
 };
 
-/// Peers that hold on to the host: each connects, sends `sent` and then nothing, and connects again when let go.
+/// Peers that hold on to the host: each connects, sends `sent` and then nothing, or asks for the costs every few
+/// seconds, and connects again when let go.
 int runCrowd(const QString& kind, int port)
 {
     const bool parks = kind == u"park";
-    const QByteArray sent =
-        parks
-            ? toAmf3Request({0, CTypeMessage::MSG_TYPE_STRING, QString(MAX_REQUEST_SIZE - 100, 'x')}).first(PARKED_SIZE)
-            : QByteArray();
+    const bool talks = kind == u"talk";
+    QByteArray sent;
+    if (parks)
+        sent =
+            toAmf3Request({0, CTypeMessage::MSG_TYPE_STRING, QString(MAX_REQUEST_SIZE - 100, 'x')}).first(PARKED_SIZE);
+    else if (talks)
+        sent = toAmf3Request({CServerMessage::MSG_COST_GAMES, CTypeMessage::MSG_TYPE_STRING, ""});
+    const int count = parks ? PARKING_CROWD : talks ? TALKING_CROWD : SILENT_CROWD;
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int peer = 0; peer < (parks ? PARKING_CROWD : SILENT_CROWD); ++peer) {
+    for (int peer = 0; peer < count; ++peer) {
         QTcpSocket& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
-        QObject::connect(&socket, &QTcpSocket::connected, [&socket, &sent] { socket.write(sent); });
-        QObject::connect(&socket, &QTcpSocket::stateChanged, [&socket, port](auto state) {
-            if (state == QAbstractSocket::UnconnectedState)
-                QTimer::singleShot(0, &socket, [&socket, port] { socket.connectToHost("127.0.0.1", port); });
+        auto* asking = new QTimer(&socket);
+        asking->setInterval(TALK_PERIOD);
+        const auto connectToHost = [&socket, port, talks] {
+            if (talks)
+                socket.bind(QHostAddress(TALKERS_ADDRESS));
+            socket.connectToHost("127.0.0.1", port);
+        };
+        QObject::connect(&socket, &QTcpSocket::connected, [&socket, &sent, asking, talks] {
+            socket.write(sent);
+            if (talks)
+                asking->start();
         });
-        socket.connectToHost("127.0.0.1", port);
+        QObject::connect(asking, &QTimer::timeout, [&socket, &sent] { socket.write(sent); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&socket] { socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::stateChanged, [&socket, asking, connectToHost](auto state) {
+            if (state != QAbstractSocket::UnconnectedState)
+                return;
+            asking->stop();
+            QTimer::singleShot(0, &socket, connectToHost);
+        });
+        connectToHost();
     }
     return QCoreApplication::exec();
 }
 
 /// False if a poll waited longer than a player would.
-bool measureAttack(int port, const QString& kind)
+bool measureAttack(int port, const QString& kind, CClock::Duration run)
 {
     QProcess crowd;
     crowd.start(QCoreApplication::applicationFilePath(), {"--crowd", kind, QString::number(port)});
@@ -189,7 +252,7 @@ bool measureAttack(int port, const QString& kind)
             poller.setGameID(poller.player().startGame(CGameModel::GAME_THROWUP, 1));
         poller.setPadding(PICTURE_SIZE);
         poller.startPolling(waits);
-        runFor(ATTACK_RUN);
+        runFor(run);
     }
     crowd.kill();
     crowd.waitForFinished();
@@ -206,12 +269,14 @@ bool measureAttack(int port, const QString& kind)
 bool measureAttacks(int port)
 {
     std::printf("%-8s %6s %8s %8s %9s %9s\n", "crowd", "polls", "answered", "failed", "p50 ms", "worst ms");
-    bool met = measureAttack(port, "silent");
-    met &= measureAttack(port, "park");
-    std::printf("%d silent sockets, or %d peers that park %lld KiB, all coming back when let go: every poll answered "
-                "within %.0f ms: %s\n",
-                SILENT_CROWD, PARKING_CROWD, static_cast<long long>(PARKED_SIZE >> 10), MAX_WAIT_UNDER_ATTACK.count(),
-                met ? "yes" : "NO");
+    bool met = measureAttack(port, "silent", 20s);
+    met &= measureAttack(port, "park", 20s);
+    met &= measureAttack(port, "talk", 30s);
+    std::printf(
+        "%d silent sockets, %d peers that park %lld KiB, or %d sockets from %s that ask every %lld s, all coming "
+        "back when let go: every poll answered within %.0f ms: %s\n",
+        SILENT_CROWD, PARKING_CROWD, static_cast<long long>(PARKED_SIZE >> 10), TALKING_CROWD, TALKERS_ADDRESS,
+        static_cast<long long>(TALK_PERIOD.count()), MAX_WAIT_UNDER_ATTACK.count(), met ? "yes" : "NO");
     return met;
 }
 
@@ -242,8 +307,8 @@ int flood(int port)
             requests += toAmf3Request({-1 - UNKNOWN_EACH * peer - request, CTypeMessage::MSG_TYPE_STRING, "", 1});
         socket.write(peer % 5 ? requests : QByteArray("GET / HTTP/1.1\r\n\r\n"));
         QCoreApplication::processEvents();
-        // Few at once, as a host lets no more than 256 in.
-        if (std::ssize(peers) >= 200)
+        // Few at once, as a host lets no more than 64 in from one address.
+        if (std::ssize(peers) >= MAX_GUESTS_PER_ADDRESS - 8)
             peers.erase(peers.begin());
     }
     runFor(1s);
@@ -285,12 +350,12 @@ void seat(std::deque<CGuest>& guests)
 }
 
 /// One crowd comes, polls and leaves. False if the host was too slow or grew meanwhile.
-bool measureVisit(const CHost& host, int count, const QString& crowd)
+bool measureVisit(const CHost& host, const CProcess& relay, int count, const QString& crowd)
 {
     std::vector<Milliseconds> waits;
     std::deque<CGuest> guests;
     for (int i = 0; i < count; ++i)
-        guests.emplace_back(host.port(), crowd + QString::number(i));
+        guests.emplace_back(relay.port(), crowd + QString::number(i));
     seat(guests);
     for (int i = 0; CGuest & guest : guests)
         CTimer::singleShot(POLL_PERIOD * i++ / count, &guest, [&] { guest.startPolling(waits); });
@@ -316,10 +381,11 @@ bool measure()
     std::printf("%6s %6s %9s %9s %9s %10s %10s %10s\n", "guests", "polls", "p50 ms", "p99 ms", "max ms", "start KiB",
                 "end KiB", "left KiB");
     const CHost host;
-    bool met = measureVisit(host, 10, "few");
-    met &= measureVisit(host, 200, "many");
+    const CProcess relay({"--relay", QString::number(host.port())});
+    bool met = measureVisit(host, relay, 10, "few");
+    met &= measureVisit(host, relay, 200, "many");
     // A second crowd shows whether the first one's memory came free.
-    met &= measureVisit(host, 200, "more");
+    met &= measureVisit(host, relay, 200, "more");
     std::printf("p99 within %.0f ms, and the host grew by at most %d KiB in each run: %s\n\n", MAX_P99.count(),
                 MAX_GROWTH_KIB, met ? "yes" : "NO");
     met &= measureAttacks(host.port());
@@ -335,6 +401,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == u"--host")
         return vesk::runHost(arguments.value(2), arguments.value(3).toInt());
+    if (arguments.value(1) == u"--relay")
+        return vesk::runRelay(arguments.value(2).toInt(), arguments.value(3).toInt());
     if (arguments.value(1) == u"--crowd")
         return vesk::runCrowd(arguments.value(2), arguments.value(3).toInt());
     if (arguments.value(1) == u"--against")
