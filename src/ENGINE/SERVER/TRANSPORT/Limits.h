@@ -21,8 +21,8 @@ inline constexpr int MAX_GUESTS_PER_ADDRESS = 64;
 /// while it waits on the host, and connects again when it has something to ask.
 inline constexpr std::chrono::seconds GUEST_SILENCE{30};
 /// When the host or a newcomer's address is full, a guest that has sent a whole request within this time keeps its
-/// place, and a newcomer is turned away if all of them have; only an address that holds more than the newcomer's gives
-/// up its place regardless.
+/// place, and a newcomer is turned away if all of them have; only the address that holds the most, when that is more
+/// than one beyond the newcomer's, gives up a place regardless.
 inline constexpr std::chrono::seconds GUEST_KEPT_AFTER_REQUEST{10};
 
 /// What each guest may hold on its own of requests that have not come whole, which covers any that a player sends,
