@@ -263,7 +263,7 @@ TEST_F(LanHost, MakesRoomForANewcomerWithTheGuestSilentLongestOfItsAddressUnless
 TEST_F(LanHost, KeepsRoomForAnAddressOfItsOwnWhateverTheOthersHold)
 {
     // The clock stands still, so every guest that has asked once has asked lately.
-    CManualClock clock;
+    const CManualClock clock;
     ASSERT_TRUE(isServed(guest));
     const QByteArray asking = toAmf3Request(costsRequest());
     CCrowd talkers(port, MAX_GUESTS + 44, asking, "127.0.0.2");
@@ -281,7 +281,7 @@ TEST_F(LanHost, KeepsRoomForAnAddressOfItsOwnWhateverTheOthersHold)
     EXPECT_TRUE(isServed(another));
     // Nor can the crowds push out a guest that has not asked yet, as it holds less than they do. The host takes it in
     // its turn after those that came before, and many come after it.
-    CWirePeer quiet(port, "127.0.0.7");
+    const CWirePeer quiet(port, "127.0.0.7");
     const int comebacks = talkers.comebacks;
     ASSERT_TRUE(waitUntil([&] { return talkers.comebacks >= comebacks + 1000; }));
     EXPECT_TRUE(quiet.isConnected());
