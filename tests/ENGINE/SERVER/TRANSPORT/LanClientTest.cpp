@@ -32,9 +32,9 @@ CMessage answerTo(int frameID)
 struct LanClient : testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        ASSERT_TRUE(listener.listen(QHostAddress(LOOPBACK)));
         port = listener.serverPort();
-        guest.setServer(NETWORK_CLIENT, " 127.0.0.1 ", port);
+        guest.setServer(NETWORK_CLIENT, " " + LOOPBACK + " ", port);
         guest.post(costsRequest());
         ASSERT_THAT(accept(), ElementsAre(costsRequest(1)));
     }
@@ -278,7 +278,7 @@ TEST_F(LanClient, ReportsAnAbsentHostAtEveryAttemptUntilItComesBack)
     EXPECT_THAT(guest.take(), ElementsAre(notice));
     EXPECT_EQ(log.lines().last(), "LAN CLIENT ERROR: Connection refused");
 
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, port));
+    ASSERT_TRUE(listener.listen(QHostAddress(LOOPBACK), port));
     clock.advance(10s);
     EXPECT_THAT(accept(), ElementsAre(hasFrame(1)));
 }
@@ -286,7 +286,7 @@ TEST_F(LanClient, ReportsAnAbsentHostAtEveryAttemptUntilItComesBack)
 TEST(LanClientSocket, TellsOfAnyErrorAsAHostOutOfReach)
 {
     QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(listener.listen(QHostAddress(LOOPBACK)));
     CInbox client;
     CGameLANClientEngine transport([&](int msgID, int msgType, const std::optional<QString>& msg) {
         client.received.push_back({msgID, msgType, msg});
@@ -312,7 +312,7 @@ TEST_F(LanClient, GivesUpAnAttemptThatHearsNothing)
 
 TEST_F(LanClient, WaitsInSilenceWithoutAUsableAddress)
 {
-    for (const auto& [address, badPort] : {std::pair{"", int{port}}, {LOOPBACK, port + 65536}}) {
+    for (const auto& [address, badPort] : {std::pair{QString(), int{port}}, {LOOPBACK, port + 65536}}) {
         guest.setServer(NETWORK_CLIENT, address, badPort);
         clock.advance(1min);
         EXPECT_TRUE(waitUntil([&] { return !host->isConnected(); }));

@@ -317,7 +317,7 @@ TEST_F(LanHost, KeepsItsGuestsWhenItMovesOrStopsListening)
 {
     ASSERT_TRUE(isServed(guest));
     const quint16 newPort = freePort();
-    host.setServer(NETWORK_SERVER, " 127.0.0.1 ", newPort);
+    host.setServer(NETWORK_SERVER, " " + LOOPBACK + " ", newPort);
     EXPECT_FALSE(CWirePeer(port).isConnected());
     CWirePeer second(newPort);
     EXPECT_TRUE(isServed(second));
@@ -333,7 +333,7 @@ TEST_F(LanHost, ReportsAnAddressThatItCannotListenOnAndStillServesItsClient)
 {
     CServerHalf second;
     const quint16 earlierPort = second.host();
-    const std::pair<const char*, CJsonValue> addresses[] = {
+    const std::pair<QString, CJsonValue> addresses[] = {
         {LOOPBACK, port},  {"192.0.2.1", 0}, {"nonsense", 0}, {"", 0},
         {LOOPBACK, 65536}, {LOOPBACK, -1},   {LOOPBACK, "x"},
     };

@@ -8,6 +8,7 @@
 #include "support/TestProcess.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,7 +20,12 @@ using Reply = CClientMessage;
 using enum CTypeMessage::ID;
 using enum CGameNetworkDef::Kind;
 
-inline constexpr const char* LOOPBACK = "127.0.0.1";
+/// A loopback address that only this process listens on, so that no other test process can take a port that a host
+/// here has left, nor one that freePort() names. The system routes all of 127/8 to the loopback.
+inline const QString LOOPBACK = [] {
+    const auto pid = static_cast<quint32>(QCoreApplication::applicationPid());
+    return QHostAddress((127U << 24) | (1U << 23) | (pid & 0x3F'FFFFU)).toString();
+}();
 
 inline void PrintTo(const CMessage& message, std::ostream* out)
 {
@@ -56,7 +62,7 @@ inline CMessage pollRequest(int gameID)
 inline quint16 freePort()
 {
     QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
+    probe.listen(QHostAddress(LOOPBACK));
     return probe.serverPort();
 }
 

@@ -116,7 +116,8 @@ TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
 
 TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
 {
-    for (const QString& url : {QString("http://127.0.0.1:%1/").arg(freePort()), QString("file:///etc/"), QString()}) {
+    for (const QString& url :
+         {QString("http://%1:%2/").arg(LOOPBACK).arg(freePort()), QString("file:///etc/"), QString()}) {
         client.setServer(NETWORK_WEB, url);
         client.post(costsRequest());
         EXPECT_THAT(client.take(), ElementsAre(FAILURE)) << url;
