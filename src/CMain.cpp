@@ -13,6 +13,7 @@
 #include "PLATFORM/DEVICES/CDisplay.h"
 #include "PLATFORM/DEVICES/CLifeCycle.h"
 #include "PLATFORM/Memory.h"
+#include "PLATFORM/SystemLanguage.h"
 
 #include <QEvent>
 
@@ -35,6 +36,11 @@ void CMain::commonPreInit()
     CFontVerdana12pt::init();
     CFontArialBold16pt::init();
     LANG::load(LANG::langID());
+    // The file dialog and the toolkit's buttons speak the game's language too.
+    if (LANG::isRussian()) {
+        static const bool translated = translateToolkit(LANG::langID()) != nullptr;
+        Q_UNUSED(translated);
+    }
     registerTablePictures();
 }
 

@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qtkeychain-qt6-dev libsecret-1-0
     libsqlitecpp-dev libsqlite3-dev 'libboost-json1.81-dev|libboost-json-dev' zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good ca-certificates openssl
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-translations-l10n ca-certificates openssl
     fonts-liberation fonts-dejavu-core fonts-paratype
 )
 

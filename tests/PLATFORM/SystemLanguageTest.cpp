@@ -2,6 +2,9 @@
 
 #include "support/Testing.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace vesk {
 
 TEST(SystemLanguage, IsTheBareCode)
@@ -13,6 +16,21 @@ TEST(SystemLanguage, IsTheBareCode)
         qputenv("LANG", locale);
         EXPECT_EQ(systemLanguage(), code);
     }
+}
+
+TEST(SystemLanguage, TheToolkitSpeaksRussianWhenAskedAndEnglishOtherwise)
+{
+    const auto texts = [] {
+        return std::pair(QCoreApplication::translate("QFileDialog", "Look in:"),
+                         QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    };
+    EXPECT_EQ(texts(), std::pair(QString("Look in:"), QString("Cancel")));
+
+    const std::unique_ptr<QTranslator> russian(translateToolkit("ru"));
+    ASSERT_NE(russian, nullptr);
+    EXPECT_EQ(texts(), std::pair(QString("Перейти к:"), QString("Отмена")));
+
+    EXPECT_EQ(translateToolkit("xx"), nullptr);
 }
 
 } // namespace vesk
