@@ -55,6 +55,8 @@ protected:
     /// Posts a reply; a `result` of std::nullopt is left out of it. The next request can arrive before this returns.
     void response(int msgID, std::optional<CJsonValue> result, int frameID, const CJsonValue& errorMessage = "",
                   int errorID = 0);
+    /// Posts a reply made elsewhere.
+    void post(const CMessage& reply) { _engine.postMessage(reply); }
 
 private:
     CGameEngine& _engine;

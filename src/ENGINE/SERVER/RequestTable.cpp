@@ -1,5 +1,6 @@
 #include "ENGINE/SERVER/RequestTable.h"
 
+#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "ENGINE/SERVER/CGameServerModel.h"
 #include "PLATFORM/CJsonObject.h"
 
@@ -185,6 +186,14 @@ bool mayAnswer(int msgID, int replyID)
         const CRequestKind* kind = findRequestKind(msgID);
         return kind && kind->replyID == replyID;
     }
+}
+
+CMessage failedExchange(int frameID)
+{
+    const CJsonObject payload{{"result", nullptr},
+                              {"errorMessage", "LANG_SERVER_MESSAGE"},
+                              {"errorID", CGameEngineEvent::EVENT_SERVER_ERROR}};
+    return {Reply::MSG_SERVER_ERROR, CTypeMessage::MSG_TYPE_JSON, payload.toText(), frameID};
 }
 
 std::optional<CRequest> decodeRequest(const CRequestKind& kind, const CMessage& message)

@@ -28,6 +28,10 @@ const CRequestKind* findRequestKind(int msgID);
 /// may get (a failure notice, the sign-in gate's answer, or the acknowledgement of a request that is not served).
 bool mayAnswer(int msgID, int replyID);
 
+/// The answer to a request whose exchange with another server failed, or that the server answered with a reply that
+/// cannot answer it.
+CMessage failedExchange(int frameID);
+
 /// Nothing when the payload is not of the type that the kind takes.
 std::optional<CRequest> decodeRequest(const CRequestKind& kind, const CMessage& message);
 

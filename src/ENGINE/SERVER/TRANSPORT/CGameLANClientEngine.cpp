@@ -1,6 +1,5 @@
 #include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
 
-#include "ENGINE/SERVER/RequestTable.h"
 #include "PLATFORM/Log.h"
 #include "PLATFORM/Memory.h"
 
@@ -10,15 +9,18 @@ namespace vesk {
 
 namespace {
 
+constexpr QLatin1String ERROR_PREFIX("LAN CLIENT ERROR: ");
+
 void logError(const QString& error)
 {
-    debugLog("LAN CLIENT ERROR: " + error);
+    debugLog(ERROR_PREFIX + error);
 }
 
 } // namespace
 
 CGameLANClientEngine::CGameLANClientEngine(CPost postClientMessage)
     : _postClientMessage(std::move(postClientMessage))
+    , _frames(ERROR_PREFIX)
 {
     connect(&_frames, &CRelayQueue::frameDue, this, &CGameLANClientEngine::send);
     connect(&_frames, &CRelayQueue::answered, this, [this](const CMessage& reply) {
@@ -128,18 +130,6 @@ void CGameLANClientEngine::stopWaiting()
     _rateSpan.stop();
 }
 
-/// A reply of a kind that cannot answer the frame in flight comes from a broken host. It is the failure of that
-/// request, as a failed exchange is on the web, and what it says is not obeyed.
-void CGameLANClientEngine::takeReply(const CMessage& reply)
-{
-    const CMessage* head = _frames.head();
-    if (!head || head->frameID != reply.frameID || mayAnswer(head->msgID, reply.msgID))
-        return _frames.takeReply(reply);
-    const QString reason = QString("The host answered request %1 with reply %2").arg(head->msgID).arg(reply.msgID);
-    logError(reason + ": " + peerText(reply.msg.value_or("null")));
-    _frames.takeReply({CClientMessage::MSG_SERVER_ERROR, CTypeMessage::MSG_TYPE_STRING, reason, reply.frameID});
-}
-
 /// Whatever the error, the host is out of reach: a signed-in client lets a poll wait for ever on anything else. The
 /// waiting frames stay, for the watchdog to try again.
 void CGameLANClientEngine::fail(const QString& error)
@@ -186,7 +176,7 @@ void CGameLANClientEngine::onSocketDataEvent()
                     QString("The host sent %1 replies to %2 requests").arg(_data.valuesRead()).arg(_written));
             }
             if (reply)
-                takeReply(*reply);
+                _frames.takeReply(*reply);
         } while (reply);
     } catch (const CAmf3Error& error) {
         loseHost(error.what());

@@ -41,7 +41,6 @@ private:
     void loseHost(const QString& reason);
     void awaitAnswer(const CMessage& frame);
     void stopWaiting();
-    void takeReply(const CMessage& reply);
 
     void onSocketConnectEvent();
     void onSocketDataEvent();

@@ -1,6 +1,5 @@
 #include "ENGINE/SERVER/TRANSPORT/CGameServerModelWebProxy.h"
 
-#include "ENGINE/PROTOCOL/CGameEngineEvent.h"
 #include "ENGINE/SERVER/RequestTable.h"
 #include "ENGINE/SERVER/TRANSPORT/Limits.h"
 #include "ENGINE/SERVER/TRANSPORT/WebEndpoints.h"
@@ -107,8 +106,7 @@ void CGameServerModelWebProxy::onLoaderIOErrorEvent(const Tag& tag, const QStrin
 
 void CGameServerModelWebProxy::respondWithFailure(const Tag& tag)
 {
-    response(CClientMessage::MSG_SERVER_ERROR, nullptr, tag.frameID, "LANG_SERVER_MESSAGE",
-             CGameEngineEvent::EVENT_SERVER_ERROR);
+    post(failedExchange(tag.frameID));
 }
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 namespace vesk {
 
 CGameWebClientEngine::CGameWebClientEngine(CPost postClientMessage)
+    : _frames("WEB CLIENT ERROR: ")
 {
     auto proxy = std::make_unique<CGameServerModelWebProxy>(*this);
     connect(&_frames, &CRelayQueue::cleared, proxy.get(), &CGameServerModelWebProxy::abortExchanges);

@@ -1,12 +1,14 @@
 #include "ENGINE/SERVER/TRANSPORT/CRelayQueue.h"
 
+#include "ENGINE/SERVER/RequestTable.h"
 #include "PLATFORM/Log.h"
 
 #include <algorithm>
 
 namespace vesk {
 
-CRelayQueue::CRelayQueue()
+CRelayQueue::CRelayQueue(QString errorPrefix)
+    : _errorPrefix(std::move(errorPrefix))
 {
     connect(&_watchdog, &CTimer::tick, this, &CRelayQueue::onWatchdogTimerEvent);
 }
@@ -39,8 +41,15 @@ void CRelayQueue::takeReply(const CMessage& reply)
     if (_frames.empty() || _frames.front().frameID != reply.frameID)
         return;
     _watchdog.stop();
+    const int requestID = _frames.front().msgID;
     _frames.pop_front();
-    Q_EMIT answered(reply);
+    if (mayAnswer(requestID, reply.msgID)) {
+        Q_EMIT answered(reply);
+    } else {
+        debugLog(_errorPrefix + QString("Request %1 was answered with reply %2: ").arg(requestID).arg(reply.msgID) +
+                 peerText(reply.msg.value_or("null")));
+        Q_EMIT answered(failedExchange(reply.frameID));
+    }
     // If the watchdog runs again, whoever took the answer has posted a request that is in flight already.
     if (!_watchdog.running())
         sendFrame();

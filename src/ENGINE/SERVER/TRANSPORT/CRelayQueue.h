@@ -17,7 +17,8 @@ public:
     static constexpr std::size_t MAX_FRAMES = 100;
     static constexpr auto WATCHDOG_PERIOD = std::chrono::seconds(10);
 
-    CRelayQueue();
+    /// `errorPrefix` begins the lines that the queue writes to the log of the server's mistakes.
+    explicit CRelayQueue(QString errorPrefix);
 
     bool isEmpty() const { return _frames.empty(); }
 
@@ -27,7 +28,9 @@ public:
     /// Serves MSG_CLEANUP and queues any other request, unless an equal one waits or the queue is full.
     void takeRequest(const CMessage& request);
 
-    /// Passes on the answer to the head and sends the next frame. Any other reply is dropped.
+    /// Passes on the answer to the head and sends the next frame. Any other reply is dropped. A reply of a kind that
+    /// cannot answer the head comes from a broken server: what it says is not obeyed, and the head is answered as a
+    /// failed exchange in its place.
     void takeReply(const CMessage& reply);
 
     /// Sends the head, with a whole period for its answer to come.
@@ -50,6 +53,7 @@ private:
     void sendFrame();
     void onWatchdogTimerEvent();
 
+    QString _errorPrefix;
     std::deque<CMessage> _frames;
     int _frameID = 0;
     CTimer _watchdog{WATCHDOG_PERIOD};

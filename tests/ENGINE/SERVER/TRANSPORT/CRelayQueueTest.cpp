@@ -21,7 +21,7 @@ struct RelayQueue : testing::Test {
 
     CManualClock clock;
     CLogCapture log;
-    CRelayQueue queue;
+    CRelayQueue queue{"QUEUE ERROR: "};
     std::vector<int> sent;
     std::vector<int> answered;
 };

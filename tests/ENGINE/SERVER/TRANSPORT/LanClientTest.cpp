@@ -1,3 +1,4 @@
+#include "ENGINE/SERVER/RequestTable.h"
 #include "ENGINE/SERVER/TRANSPORT/CGameLANClientEngine.h"
 #include "ENGINE/SERVER/TRANSPORT/Peers.h"
 #include "support/CLogCapture.h"
@@ -128,39 +129,24 @@ TEST_F(LanClient, HearsAHostWhileItKeepsSendingAndGivesUpOneThatFallsSilentOrTri
 TEST_F(LanClient, TakesAReplyThatCannotAnswerItsRequestForItsFailure)
 {
     const QString hostile = "\x1b[2J" + QString(64, 'f') + QString(1000, 'z');
-    const struct {
-        CMessage request;
-        int replyID;
-        bool obeyed;
-    } cases[] = {
-        {costsRequest(), Reply::MSG_GAME_SNAPSHOT, false},
-        {{Ask::MSG_PING, MSG_TYPE_STRING, ""}, Reply::MSG_STARTED_GAME, false},
-        {pollRequest(1), Reply::MSG_LIST_RATINGS, false},
-        {costsRequest(), Reply::MSG_COST_GAMES, true},
-        {pollRequest(2), Reply::MSG_GAME_SNAPSHOT, true},
-        {pollRequest(3), Reply::MSG_AUTH_RESPONSE, true},
-        {pollRequest(4), Reply::MSG_NONE, true},
-        {pollRequest(5), Reply::MSG_SERVER_ERROR, true},
-        {pollRequest(6), Reply::MSG_SERVER_UNAVAILABLE, true},
-    };
     host->write(replyTo(1));
     ASSERT_THAT(guest.take(), ElementsAre(answerTo(1)));
     int frame = 2;
-    for (const auto& row : cases) {
+    for (const CReplyKindCase& row : replyKindCases()) {
         const qsizetype logged = log.lines().size();
         guest.post(row.request);
         ASSERT_THAT(host->take(), ElementsAre(hasFrame(frame))) << row.replyID;
         host->write(toAmf3Reply({row.replyID, MSG_TYPE_JSON, hostile, frame}));
-        const QString reason =
-            QString("The host answered request %1 with reply %2").arg(row.request.msgID).arg(row.replyID);
-        const CMessage failure{Reply::MSG_SERVER_ERROR, MSG_TYPE_STRING, reason};
-        EXPECT_THAT(guest.take(), ElementsAre(row.obeyed ? CMessage{row.replyID, MSG_TYPE_JSON, hostile} : failure))
+        EXPECT_THAT(guest.take(),
+                    ElementsAre(row.answers ? CMessage{row.replyID, MSG_TYPE_JSON, hostile} : failedExchange(0)))
             << row.replyID;
         const QStringList lines = log.lines().mid(logged);
-        if (row.obeyed) {
+        if (row.answers) {
             EXPECT_THAT(lines, IsEmpty()) << row.replyID;
         } else {
             ASSERT_EQ(lines.size(), 1) << row.replyID;
+            const QString reason =
+                QString("Request %1 was answered with reply %2").arg(row.request.msgID).arg(row.replyID);
             EXPECT_EQ(lines.front(), "LAN CLIENT ERROR: " + reason + ": \\x1b[2J..." + QString(249, 'z') + "... (cut)")
                 << row.replyID;
         }

@@ -59,6 +59,31 @@ inline CMessage pollRequest(int gameID)
     return jsonRequest(Ask::MSG_GAME_SNAPSHOT, {{"gameID", gameID}});
 }
 
+/// A request, a reply of some kind to it, and whether a reply of that kind can answer that request.
+struct CReplyKindCase {
+    CMessage request;
+    int replyID;
+    bool answers;
+};
+
+/// The same for every transport that relays requests to another server.
+inline std::vector<CReplyKindCase> replyKindCases()
+{
+    return {
+        {jsonRequest(Ask::MSG_CHECK_AUTH, {{"auth", R"({"hid":"k"})"}}), Reply::MSG_GAME_SNAPSHOT, false},
+        {costsRequest(), Reply::MSG_STARTED_GAME, false},
+        {pollRequest(1), Reply::MSG_LIST_RATINGS, false},
+        {pollRequest(2), Reply::MSG_PONG, false},
+        {pollRequest(3), 0, false},
+        {costsRequest(), Reply::MSG_COST_GAMES, true},
+        {pollRequest(4), Reply::MSG_GAME_SNAPSHOT, true},
+        {pollRequest(5), Reply::MSG_AUTH_RESPONSE, true},
+        {pollRequest(6), Reply::MSG_NONE, true},
+        {pollRequest(7), Reply::MSG_SERVER_ERROR, true},
+        {pollRequest(8), Reply::MSG_SERVER_UNAVAILABLE, true},
+    };
+}
+
 inline quint16 freePort()
 {
     QTcpServer probe;

@@ -1,4 +1,5 @@
 #include "ENGINE/SERVER/TRANSPORT/Peers.h"
+#include "PLATFORM/Log.h"
 #include "support/CLogCapture.h"
 #include "support/CManualClock.h"
 #include "support/web/CHttpServer.h"
@@ -11,6 +12,9 @@ using testing::MatchesRegex;
 
 const CMessage FAILURE{Reply::MSG_SERVER_ERROR, MSG_TYPE_JSON,
                        R"({"result":null,"errorMessage":"LANG_SERVER_MESSAGE","errorID":64})"};
+
+using testing::IsEmpty;
+using testing::StartsWith;
 
 struct WebClient : testing::Test {
     WebClient() { client.setServer(NETWORK_WEB, api.url("/vesk")); }
@@ -95,7 +99,7 @@ TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
         {R"({"msgID":"10002","result":true})",
          500,
          {Reply::MSG_NONE, MSG_TYPE_JSON, R"({"result":true,"errorMessage":null,"errorID":0})"}},
-        {"{}", 401, {0, MSG_TYPE_JSON, R"({"errorMessage":null,"errorID":0})"}},
+        {"{}", 401, FAILURE},
         {"", 200, FAILURE},
         {"null", 200, FAILURE},
         {"[1]", 200, FAILURE},
@@ -108,10 +112,39 @@ TEST_F(WebClient, HandsBackWhateverObjectTheApiAnswers)
         EXPECT_THAT(client.take(), ElementsAre(reply)) << body.toStdString();
     }
     EXPECT_THAT(log.lines(),
-                ElementsAre("SERVER ERROR (MSG[10004]) ", "SERVER ERROR (MSG[10004]) null",
+                ElementsAre("WEB CLIENT ERROR: Request 20011 was answered with reply 0: "
+                            R"({"errorMessage":null,"errorID":0})",
+                            "SERVER ERROR (MSG[10004]) ", "SERVER ERROR (MSG[10004]) null",
                             "SERVER ERROR (MSG[10004]) [1]", "SERVER ERROR (MSG[10004]) Warning: {hid:...}",
                             "SERVER ERROR (MSG[10004]) \\x1b]0;owned\\x07\\x0d\\x0a<b>" + QString(241, 'z') +
                                 "... (315 bytes)"));
+}
+
+TEST_F(WebClient, TakesAReplyThatCannotAnswerItsRequestForItsFailure)
+{
+    const QString hostile = "\x1b[2J" + QString(1000, 'z');
+    for (const CReplyKindCase& row : replyKindCases()) {
+        const qsizetype logged = log.lines().size();
+        client.post(row.request);
+        nextExchange().answer(CJsonObject{{"msgID", row.replyID}, {"result", hostile}}.toText().toUtf8());
+        const std::vector<CMessage> replies = client.take();
+        ASSERT_THAT(replies, ElementsAre(hasID(row.answers ? row.replyID : Reply::MSG_SERVER_ERROR))) << row.replyID;
+        const QStringList lines = log.lines().mid(logged);
+        if (row.answers) {
+            EXPECT_EQ(CJsonObject::parse(replies.front().text()).value_or(CJsonObject()).text("result"), hostile)
+                << row.replyID;
+            EXPECT_THAT(lines, IsEmpty()) << row.replyID;
+        } else {
+            EXPECT_EQ(replies.front(), FAILURE) << row.replyID;
+            ASSERT_EQ(lines.size(), 1) << row.replyID;
+            const QString reason = QString("WEB CLIENT ERROR: Request %1 was answered with reply %2: ")
+                                       .arg(row.request.msgID)
+                                       .arg(row.replyID);
+            EXPECT_THAT(lines.front().toStdString(), StartsWith(reason.toStdString() + R"({"result":"\\u001b[2Jzzz)"));
+            EXPECT_TRUE(lines.front().endsWith("... (cut)")) << row.replyID;
+            EXPECT_LT(lines.front().size(), reason.size() + PEER_TEXT_LENGTH + 20) << row.replyID;
+        }
+    }
 }
 
 TEST_F(WebClient, AFailedExchangeTakesThePlaceOfTheReply)
@@ -235,8 +268,8 @@ TEST_F(WebClient, AFrameThatIsDroppedTakesItsConnectionAlong)
         forget();
         EXPECT_TRUE(waitUntil([&] { return !held || held->state() == QAbstractSocket::UnconnectedState; })) << drop;
         if (sendsItsOwn) {
-            nextExchange().answer("{}");
-            EXPECT_THAT(client.take(), ElementsAre(hasID(0))) << drop;
+            nextExchange().answer(R"({"msgID":10011})");
+            EXPECT_THAT(client.take(), ElementsAre(hasID(Reply::MSG_LEAVED_ALL_GAMES))) << drop;
         }
     }
     settle();
