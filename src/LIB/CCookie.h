@@ -13,7 +13,7 @@ class CCookie {
 public:
     static constexpr const char* COOKIE_NAME = "cookies";
     /// Hundreds of times what the settings take, which leaves room for any web address that a server would take.
-    static constexpr qint64 MAX_BYTES = 64 * 1024;
+    static constexpr qint64 MAX_BYTES = qint64{64} * 1024;
 
     explicit CCookie(const QString& dataFolder);
     ~CCookie() { flush(); }

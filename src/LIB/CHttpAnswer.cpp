@@ -69,7 +69,8 @@ CHttpAnswer::Progress CHttpAnswer::read(QByteArrayView bytes)
             const qsizetype count = std::min(_remaining, bytes.size());
             keep(bytes.first(count));
             bytes = bytes.sliced(count);
-            if ((_remaining -= count) == 0)
+            _remaining -= count;
+            if (_remaining == 0)
                 _part = _part == Part::Length ? Part::Done : Part::ChunkEnd;
         }
     }
@@ -101,17 +102,19 @@ CHttpAnswer::Progress CHttpAnswer::readLine(QByteArrayView line)
         _part = Part::Header;
         return _status ? Progress::Reading : fail("Not an HTTP answer");
     case Part::Header:
-    case Part::Trailer:
+    case Part::Trailer: {
         if (line.isEmpty())
             return _part == Part::Header ? endHead() : (_part = Part::Done, Progress::Complete);
         if (++_headLines > MAX_HEAD_LINES)
             return fail("The answer has too many header lines");
-        if (const qsizetype colon = line.indexOf(':'); colon <= 0)
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
             return fail("Not an HTTP answer");
-        else if (_part == Part::Header)
+        if (_part == Part::Header)
             _headers.emplace_back(line.first(colon).trimmed().toByteArray().toLower(),
                                   line.sliced(colon + 1).trimmed().toByteArray());
         return Progress::Reading;
+    }
     case Part::ChunkSize:
         return readChunkSize(line);
     case Part::ChunkEnd:
