@@ -54,6 +54,7 @@ CMain::CMain(Options options)
     connect(&_stage, &CStage::frame, this, &CMain::start, Qt::SingleShotConnection);
     CLifeCycle::instance().onExiting(this, [this] { exit(); });
     CLifeCycle::instance().onDeactivated(this, [this] { _cookie.flush(); });
+    onStartFailed(this, [this](const CStartFailure& failure) { fail(failure); });
 }
 
 CMain::~CMain()
@@ -82,7 +83,7 @@ void CMain::start()
         _stage, _cookie, _options.dataFolder, [this](int msgID, int msgType, const std::optional<QString>& msg) {
             _server->postServerMessage({msgID, msgType, msg});
         });
-    connect(_engineClient.get(), &CGameClientEngine::quit, this, _options.quit);
+    connect(_engineClient.get(), &CGameClientEngine::quit, this, [this] { _options.quit(EXIT_SUCCESS); });
     const CGameScreenObject* welcome = _engineClient->client().screens.welcome;
     connect(welcome, &CComponent::changed, this, [this, welcome] {
         if (welcome->eventID() == CGameEngineEvent::EVENT_GAME_SCREEN_READY && !std::exchange(_settled, true))
@@ -103,10 +104,23 @@ void CMain::settle()
 
 void CMain::exit()
 {
-    if (_engineClient)
+    // A server that could not start has no games to leave.
+    if (_failed)
+        _options.quit(EXIT_FAILURE);
+    else if (_engineClient)
         _engineClient->onApplicationExitEvent();
     else
-        _options.quit();
+        _options.quit(EXIT_SUCCESS);
+}
+
+void CMain::fail(const CStartFailure& failure)
+{
+    if (std::exchange(_failed, true))
+        return;
+    _startFailure = new CStartFailureWindow(failure, &_stage);
+    _startFailure->setAttribute(Qt::WA_DeleteOnClose);
+    connect(_startFailure, &QDialog::finished, this, [this] { _options.quit(EXIT_FAILURE); });
+    _startFailure->show();
 }
 
 } // namespace vesk

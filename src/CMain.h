@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CServerHalf.h"
+#include "CStartFailureWindow.h"
 #include "LIB/CCookie.h"
 #include "PLATFORM/SCENE/CStage.h"
+
+#include <QPointer>
 
 namespace vesk {
 
@@ -15,8 +18,9 @@ public:
     struct Options {
         QString dataFolder;
         CServerHalf::Mode mode = CServerHalf::Mode::WORKER;
-        /// Called when the application is to end. Destroying it then writes the settings and ends the server.
-        std::function<void()> quit;
+        /// Called when the application is to end, with the process's exit status. Destroying it then writes the
+        /// settings and ends the server.
+        std::function<void(int status)> quit;
         CServerHalf::Factory makeServer = gameServer;
     };
 
@@ -37,6 +41,9 @@ public:
     /// Null before the window is shown or has had its first frame.
     const CGameClientEngine* engineClient() const { return _engineClient.get(); }
 
+    /// The window that says why the start has failed; null while nothing has.
+    const CStartFailureWindow* startFailure() const { return _startFailure; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +52,8 @@ private:
     /// Once the first screen has faded in.
     void settle();
     void exit();
+    /// Shows the player why, and ends with EXIT_FAILURE once the window is closed.
+    void fail(const CStartFailure& failure);
 
     Options _options;
     CCookie _cookie;
@@ -52,6 +61,8 @@ private:
     std::unique_ptr<CGameClientEngine> _engineClient;
     std::unique_ptr<CServerHalf> _server;
     bool _settled = false;
+    QPointer<CStartFailureWindow> _startFailure;
+    bool _failed = false;
 };
 
 } // namespace vesk

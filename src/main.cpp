@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     CMain game({
         .dataFolder = privateDataFolder(),
         .mode = arguments.isSet(singleThread) ? CServerHalf::Mode::STANDALONE : CServerHalf::Mode::WORKER,
-        .quit = [] { QApplication::exit(); },
+        .quit = [](int status) { QApplication::exit(status); },
     });
     QApplication::setWindowIcon(QIcon(CResources::path("RImageApplicationIcon")));
     game.stage().show();

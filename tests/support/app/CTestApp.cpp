@@ -46,11 +46,16 @@ void CTestApp::create()
 {
     stop();
     _quit = false;
+    _exitStatus.reset();
     CMain::commonPreInit();
     _main = std::make_unique<CMain>(CMain::Options{
         .dataFolder = dataFolder(),
         .mode = CServerHalf::Mode::STANDALONE,
-        .quit = [this] { _quit = true; },
+        .quit =
+            [this](int status) {
+                _quit = true;
+                _exitStatus = status;
+            },
         .makeServer =
             [this](const CPost& postClientMessage) {
                 auto tap = std::make_unique<CServerTap>(postClientMessage);

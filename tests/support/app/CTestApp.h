@@ -50,8 +50,12 @@ public:
 
     /// Whether it has asked the process to end.
     bool hasQuit() const { return _quit; }
+    /// The status with which it has asked the process to end.
+    std::optional<int> exitStatus() const { return _exitStatus; }
 
     CStage& stage() const { return _main->stage(); }
+    /// The window that says why it could not start; null while there is none.
+    const CStartFailureWindow* startFailure() const { return _main ? _main->startFailure() : nullptr; }
     CSceneDriver& user() { return *_user; }
     CServerTap& server() const { return *_server; }
 
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<CSceneDriver> _user;
     CServerTap* _server = nullptr;
     bool _quit = false;
+    std::optional<int> _exitStatus;
 };
 
 } // namespace vesk

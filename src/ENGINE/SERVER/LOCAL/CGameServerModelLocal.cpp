@@ -6,35 +6,59 @@
 #include "LIB/CStringUtils.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
 #include "PLATFORM/Log.h"
+#include "PLATFORM/StartFailure.h"
 
-#include <QCoreApplication>
+#include <QDir>
 
-#include <cstdlib>
+#include <sqlite3.h>
+
 #include <system_error>
 
 namespace vesk {
 
 namespace {
 
-bool tryToOpen(CLocalStore& store, const QString& folder)
+/// What SQLite's refusal to open a database means to the player.
+CStartFailure::Cause causeOf(const CDatabaseError& error)
 {
-    try {
-        store.open(folder);
-    } catch (const CDatabaseError& error) {
-        debugLog(error.what());
-    } catch (const std::system_error& error) {
-        debugLog(QString("SECURITY ERROR: ") + error.what());
-    } catch (const std::exception& error) {
-        debugLog(QString("UNKNOWN ERROR: ") + error.what());
+    switch (error.getErrorCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CStartFailure::LOCKED;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return CStartFailure::NOT_A_DATABASE;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return CStartFailure::NOT_WRITABLE;
+    case SQLITE_FULL:
+        return CStartFailure::NO_ROOM;
+    default:
+        return CStartFailure::OTHER;
     }
-    return store.isOpen();
 }
 
-/// Queued, since this may be another thread than the application's, or come before its event loop runs.
-void endApplication()
+/// Nothing when the store is open; else why not, which is logged.
+std::optional<CStartFailure> tryToOpen(CLocalStore& store, const QString& folder)
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
+    const QString path = QDir(folder).absoluteFilePath(CLocalStore::FILE_NAME);
+    try {
+        store.open(folder);
+        return std::nullopt;
+    } catch (const CStartError& error) {
+        debugLog(error.what());
+        return error.failure();
+    } catch (const CDatabaseError& error) {
+        debugLog(error.what());
+        return CStartFailure{causeOf(error), path, error.what()};
+    } catch (const std::system_error& error) {
+        debugLog(QString("SECURITY ERROR: ") + error.what());
+        return CStartFailure{CStartFailure::NOT_WRITABLE, path, error.what()};
+    } catch (const std::exception& error) {
+        debugLog(QString("UNKNOWN ERROR: ") + error.what());
+        return CStartFailure{CStartFailure::OTHER, path, error.what()};
+    }
 }
 
 } // namespace
@@ -49,8 +73,8 @@ void CGameServerModelLocal::init(const CRequest& request)
 {
     CJsonValue avatars;
     if (_client == CLIENT_OWN && !_store.isOpen()) {
-        if (!tryToOpen(_store, request.pathLocalStorage)) {
-            endApplication();
+        if (const auto failure = tryToOpen(_store, request.pathLocalStorage)) {
+            failStart(*failure);
             return;
         }
         // The client would take a part of the list for the whole of it.

@@ -21,7 +21,8 @@ public:
 
     CGameServerModelLocal(CGameEngine& engine, CLocalStore& store, Client client = CLIENT_REMOTE);
 
-    /// If the store cannot be opened, it does not answer but has the application exit with EXIT_FAILURE.
+    /// If the store cannot be opened, it does not answer but ends the start (failStart), which tells the player why and
+    /// ends the application with EXIT_FAILURE.
     void init(const CRequest& request) override;
 
     void doCheckAuth(const CRequest& request) override;

@@ -8,11 +8,11 @@
 #include "PLATFORM/CResources.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
 #include "PLATFORM/PrivateFile.h"
+#include "PLATFORM/StartFailure.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <system_error>
 
 namespace vesk {
 
@@ -24,15 +24,24 @@ constexpr int NPC_BALANCE = 10000;
 void demandAccess(const QFileInfo& file)
 {
     if (file.exists() && !(file.isReadable() && file.isWritable()))
-        throw std::system_error(std::make_error_code(std::errc::permission_denied), file.filePath().toStdString());
+        throw CStartError({CStartFailure::NOT_WRITABLE, file.filePath(), "Permission denied"},
+                          "SECURITY ERROR: " + file.filePath() + ": Permission denied");
 }
 
 /// A FIFO would hang the server at its first read, and a link would take its writes elsewhere; either is left alone.
 void demandRegularFile(const QString& path)
 {
     if (!isRegularOrMissing(path))
-        throw std::system_error(std::make_error_code(std::errc::permission_denied),
-                                path.toStdString() + " is no regular file");
+        throw CStartError({CStartFailure::NOT_A_FILE, path, "no regular file"},
+                          "SECURITY ERROR: " + path + " is no regular file: Permission denied");
+}
+
+/// The folder is made before the application starts; all that can be done here is to say that it could not be.
+void demandFolder(const QFileInfo& folder)
+{
+    if (!folder.isDir())
+        throw CStartError({CStartFailure::NO_FOLDER, folder.filePath(), "no folder"},
+                          "FOLDER ERROR: " + folder.filePath() + " is no folder");
 }
 
 void addNPC(CDatabase& db, int index, const CJsonObject& texts)
@@ -73,7 +82,8 @@ CLocalStore::~CLocalStore() = default;
 void CLocalStore::open(const QString& folder)
 {
     const QString path = QDir(folder).absoluteFilePath(FILE_NAME);
-    demandAccess(QFileInfo(folder));
+    demandFolder(QFileInfo(QDir(folder).absolutePath()));
+    demandAccess(QFileInfo(QDir(folder).absolutePath()));
     demandRegularFile(path);
     demandAccess(QFileInfo(path));
     auto db = std::make_unique<CDatabase>(path);
