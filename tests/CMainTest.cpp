@@ -1,4 +1,5 @@
 #include "PLATFORM/DATABASE/CDatabase.h"
+#include "support/CFileSizeLimit.h"
 #include "support/TestProcess.h"
 #include "support/app/CAppTest.h"
 
@@ -58,6 +59,20 @@ std::shared_ptr<void> lockedDatabase(const QString& folder)
     return std::make_shared<CHolder>(QDir(folder).filePath("dbVesk.db"));
 }
 
+/// A database of another version, larger than the disk has room for its copy.
+std::shared_ptr<void> fullDisk(const QString& folder)
+{
+    {
+        CDatabase db(QDir(folder).filePath("dbVesk.db"));
+        db.execute("CREATE TABLE config (name TEXT UNIQUE NOT NULL, value TEXT NOT NULL DEFAULT '', comment TEXT)");
+        db.execute("INSERT INTO config (name, value) VALUES ('version', '4.2.1.1012')");
+        db.execute("CREATE TABLE users (login TEXT)");
+        db.execute("INSERT INTO users VALUES (hex(randomblob(100000)))");
+    }
+    // Room for the log of the database and its index, whose file has 32 KiB from the first.
+    return std::make_shared<CFileSizeLimit>(rlim_t{64} * 1024);
+}
+
 std::shared_ptr<void> noFolder(const QString& folder)
 {
     QDir(folder).removeRecursively();
@@ -90,6 +105,8 @@ TEST_F(CAppTest, AStartThatFailsSaysWhyInTheUsersLanguageAndEndsWithFailureWhenT
          "Этот файл — не база данных игры"},
         {"a database that another program holds", lockedDatabase, "dbVesk.db", "Is Vesk running already?",
          "Может быть, «Веск» уже запущен?"},
+        {"a database of another version whose copy cannot be written", fullDisk, "dbVesk-4.2.1.1012.db",
+         "perhaps because the disk is full. Nothing has been deleted.", "возможно, диск заполнен. Ничего не удалено."},
         {"no data folder", noFolder, "", "this folder, and it could not be made",
          "в этой папке, но создать её не удалось"},
     };

@@ -6,6 +6,15 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <SQLiteCpp/Backup.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
 namespace vesk {
 
 namespace {
@@ -88,6 +97,32 @@ std::optional<CSqlRow> CDatabase::selectFirst(const std::string& sql, Parameters
 {
     std::vector<CSqlRow> rows = select(sql, parameters);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+void CDatabase::copyTo(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Made here rather than by SQLite, so that it is new, no link is followed, and nobody else may read it.
+    const int handle =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0)
+        throw std::system_error(errno, std::generic_category(), path.toStdString());
+    ::fchmod(handle, S_IRUSR | S_IWUSR);
+    ::close(handle);
+    auto removing = qScopeGuard([&] {
+        ::unlink(name.constData());
+        ::unlink((name + "-journal").constData());
+    });
+
+    {
+        // A connection of its own, since SQLite copies nothing from one that holds the write lock, as the caller may.
+        SQLite::Database source(_db.getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW);
+        SQLite::Database copy(name.constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW);
+        SQLite::Backup backup(copy, source);
+        if (const int result = backup.executeStep(); result != SQLITE_DONE)
+            throw CDatabaseError(sqlite3_errstr(result), result);
+    }
+    removing.dismiss();
 }
 
 SQLite::Statement& CDatabase::prepare(const std::string& sql)

@@ -39,6 +39,11 @@ public:
     std::vector<CSqlRow> select(const std::string& sql, Parameters parameters = {});
     std::optional<CSqlRow> selectFirst(const std::string& sql, Parameters parameters = {});
 
+    /// Writes the whole database as it was last committed, with what its log holds, to a new file that its owner alone
+    /// may read. A name that is taken is never written; a copy that fails is removed again.
+    /// Throws std::system_error when the file cannot be made, CDatabaseError when the copy fails.
+    void copyTo(const QString& path);
+
     /// Rolls back unless it is committed. It takes the write lock at once: another process may share the file, and
     /// SQLite cannot wait for a lock that a reader asks for later.
     [[nodiscard]] SQLite::Transaction begin()

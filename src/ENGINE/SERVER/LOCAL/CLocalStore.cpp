@@ -87,7 +87,7 @@ void CLocalStore::open(const QString& folder)
     demandRegularFile(path);
     demandAccess(QFileInfo(path));
     auto db = std::make_unique<CDatabase>(path);
-    prepareSchema(*db);
+    prepareSchema(*db, QDir(folder).absolutePath());
     addMissingNPCs(*db);
     _db = std::move(db);
     logDatabaseError([this] { loadNPCs(); });

@@ -21,9 +21,9 @@ public:
 
     bool isOpen() const { return _db != nullptr; }
 
-    /// Opens or creates the database in `folder`, discards one of another version and adds the missing NPCs. When it
-    /// throws, the store stays closed: CStartError when it knows what keeps it, as when something else than a regular
-    /// file bears the database's name, CDatabaseError when SQLite refuses it.
+    /// Opens or creates the database in `folder`, discards one of another version after copying it beside itself, and
+    /// adds the missing NPCs. When it throws, the store stays closed: CStartError when it knows what keeps it, as when
+    /// something else than a regular file bears the database's name, CDatabaseError when SQLite refuses it.
     void open(const QString& folder);
 
     /// Only while the store is open.

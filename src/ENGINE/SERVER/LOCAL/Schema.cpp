@@ -4,10 +4,19 @@
 #include "LIB/Version.h"
 #include "PLATFORM/DATABASE/CDatabase.h"
 #include "PLATFORM/Log.h"
+#include "PLATFORM/StartFailure.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vesk {
 
 namespace {
+
+/// Copies of databases of other versions that may lie side by side under one version's name.
+constexpr int MAX_COPIES = 1000;
 
 constexpr const char* TABLES[] = {"config", "users", "games", "gameplayers", "gamerating", "npc", "messages"};
 
@@ -75,6 +84,12 @@ std::string gameRating()
     return sql + "    rating REAL NOT NULL DEFAULT '0')";
 }
 
+/// As the log shows a version read from the file.
+QString shownVersion(const QString& version)
+{
+    return version.isEmpty() ? "none" : peerText(version);
+}
+
 /// Empty when the file holds no version. Throws if it cannot tell: a file that is locked or damaged must not be taken
 /// for an old one and emptied.
 QString storedVersion(CDatabase& db)
@@ -85,19 +100,57 @@ QString storedVersion(CDatabase& db)
     return row ? row->text("value") : QString();
 }
 
-/// Drops each of the game's tables, and names those that were there.
-QStringList discard(CDatabase& db)
+/// Those of the game's tables that the file holds.
+QStringList gameTables(CDatabase& db)
 {
     QStringList found;
     for (const CSqlRow& row : db.select("SELECT name FROM sqlite_master WHERE type = :type", {{":type", "table"}}))
         found.append(row.text("name"));
-    QStringList dropped;
+    QStringList tables;
     for (const QString table : TABLES) {
         if (found.contains(table))
-            dropped.append(table);
-        db.execute("DROP TABLE IF EXISTS " + table.toStdString());
+            tables.append(table);
     }
-    return dropped;
+    return tables;
+}
+
+/// Whether nothing, not even a dangling link, goes by that name or by those of SQLite's files beside it.
+bool isFree(const QString& path)
+{
+    return std::ranges::none_of(std::initializer_list<QString>{path, path + "-wal", path + "-shm", path + "-journal"},
+                                [](const QString& name) {
+                                    const QFileInfo entry(name);
+                                    return entry.exists() || entry.isSymLink();
+                                });
+}
+
+/// A name of its own in `folder` for the copy of a database of `version`, such as "dbVesk-4.1.0.900.db". The version
+/// comes from the file, so it names the copy only when it is a plain piece of a file name.
+QString copyPath(const QDir& folder, const QString& version)
+{
+    static const QRegularExpression plain("^[0-9A-Za-z][0-9A-Za-z._-]{0,39}$");
+    const QString piece = version.isEmpty() ? "none" : plain.match(version).hasMatch() ? version : "unknown";
+    for (int copy = 1; copy <= MAX_COPIES; ++copy) {
+        const QString number = copy == 1 ? QString() : '-' + QString::number(copy);
+        const QString path = folder.filePath(QString("dbVesk-%1%2.db").arg(piece, number));
+        if (isFree(path))
+            return path;
+    }
+    return folder.filePath(QString("dbVesk-%1-%2.db").arg(piece).arg(MAX_COPIES));
+}
+
+/// Copies the database whole before anything of it is dropped; without the copy, nothing is.
+QString keepCopy(CDatabase& db, const QString& folder, const QString& version)
+{
+    const QString path = copyPath(QDir(folder), version);
+    try {
+        db.copyTo(path);
+        return path;
+    } catch (const std::exception& error) {
+        throw CStartError({CStartFailure::NO_COPY, path, QString::fromLocal8Bit(error.what())},
+                          QString("DATABASE KEPT: its version is %1, the game's %2, and its copy could not be made: %3")
+                              .arg(shownVersion(version), fullVersion(), QString::fromLocal8Bit(error.what())));
+    }
 }
 
 } // namespace
@@ -107,12 +160,20 @@ std::string counterColumn(int gameType, const char* counter)
     return "game_" + std::to_string(gameType) + '_' + counter;
 }
 
-void prepareSchema(CDatabase& db)
+void prepareSchema(CDatabase& db, const QString& folder)
 {
     // Another instance that starts at the same moment must not find `config` before its version row is in it.
     auto transaction = db.begin();
     const QString version = storedVersion(db);
-    const QStringList dropped = version == fullVersion() ? QStringList() : discard(db);
+    QStringList dropped;
+    QString copy;
+    if (version != fullVersion()) {
+        dropped = gameTables(db);
+        if (!dropped.isEmpty())
+            copy = keepCopy(db, folder, version);
+        for (const char* table : TABLES)
+            db.execute(std::string("DROP TABLE IF EXISTS ") + table);
+    }
     db.execute(CONFIG);
     db.execute("REPLACE INTO config (name, value, comment) VALUES (:name, :value, :comment)",
                {{":name", "version"}, {":value", fullVersion()}, {":comment", "Current version of the application."}});
@@ -121,10 +182,10 @@ void prepareSchema(CDatabase& db)
         db.execute(sql);
     transaction.commit();
 
-    // Accounts, games and chat are lost with them, so the log keeps what and why.
+    // Accounts, games and chat leave the database with them, so the log says why and where their copy is.
     if (!dropped.isEmpty())
-        debugLog(QString("DATABASE DISCARDED: its version is %1, the game's %2; dropped %3")
-                     .arg(version.isEmpty() ? "none" : version, fullVersion(), dropped.join(", ")));
+        debugLog(QString("DATABASE DISCARDED: its version is %1, the game's %2; dropped %3; its copy is %4")
+                     .arg(shownVersion(version), fullVersion(), dropped.join(", "), copy));
 }
 
 } // namespace vesk

@@ -2,6 +2,8 @@
 
 #include "ENGINE/MODEL/CGameUserStatisticEntity.h"
 
+#include <QString>
+
 #include <string>
 
 namespace vesk {
@@ -24,7 +26,9 @@ inline constexpr CCounterColumn COUNTER_COLUMNS[] = {
 /// Such as "game_0_wins".
 std::string counterColumn(int gameType, const char* counter);
 
-/// Creates the tables that are missing, after dropping all of them if they are known to be of another version.
-void prepareSchema(CDatabase& db);
+/// Creates the tables that are missing, after dropping all of them if they are known to be of another version. Before
+/// it drops any, it copies the database to a file of its own in `folder`, named by the version it had; a copy that
+/// cannot be made throws CStartError and leaves the database as it was.
+void prepareSchema(CDatabase& db, const QString& folder);
 
 } // namespace vesk

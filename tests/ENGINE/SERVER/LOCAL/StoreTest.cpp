@@ -2,6 +2,7 @@
 #include "ENGINE/SERVER/LOCAL/LocalServerTest.h"
 #include "LIB/PictureJson.h"
 #include "support/CFifo.h"
+#include "support/CFileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,27 +54,63 @@ TEST_F(Store, APeerCannotOpenItAndNothingIsServedWhileItIsClosed)
               R"({"costs":"0|0|0|0","balanceURL":"","timestamp":"Sat Mar 7 12:00:00 2026 UTC"})");
 }
 
-TEST_F(Store, KeepsADatabaseOfThisVersionAndDiscardsAnyOther)
+TEST_F(Store, KeepsADatabaseOfThisVersionAndDiscardsAnyOtherAfterCopyingIt)
 {
     data.db().execute("DELETE FROM users WHERE id = :uid", {{":uid", data.npcID(2)}});
     EXPECT_EQ(restart().text(), pong.text());
     EXPECT_EQ(countUsers(), 9);
 
     EXPECT_THAT(log.lines(), testing::IsEmpty());
+    EXPECT_THAT(QDir(folder.path()).entryList({"dbVesk-*"}), testing::IsEmpty());
 
     const QString all = "config, users, games, gameplayers, gamerating, npc, messages";
-    const std::pair<const char*, QString> ageings[] = {
-        {"UPDATE config SET value = '4.2.1.1012'", "its version is 4.2.1.1012, the game's 4.2.1.1013; dropped " + all},
-        {"DELETE FROM config", "its version is none, the game's 4.2.1.1013; dropped " + all},
-        {"DROP TABLE config", "its version is none, the game's 4.2.1.1013; dropped " + all.mid(8)},
+    const struct {
+        const char* ageing;
+        const char* version;
+        QString dropped;
+        const char* copy;
+    } ageings[] = {
+        {"UPDATE config SET value = '4.2.1.1012'", "4.2.1.1012", all, "dbVesk-4.2.1.1012.db"},
+        {"DELETE FROM config", "none", all, "dbVesk-none.db"},
+        // No copy is written over, not even one that names no version.
+        {"DROP TABLE config", "none", all.mid(8), "dbVesk-none-2.db"},
+        // The version comes from the file: it must not lead the copy out of the folder.
+        {"UPDATE config SET value = '../../4.2'", "../../4.2", all, "dbVesk-unknown.db"},
     };
-    for (const auto& [ageing, discarded] : ageings) {
+    for (const auto& [ageing, version, dropped, copy] : ageings) {
         data.db().execute(ageing);
+        const int users = countUsers();
+        // What the test's own connection wrote is still in the log of the database, not in its file.
+        ASSERT_GT(QFileInfo(folder.filePath(QString(CLocalStore::FILE_NAME) + "-wal")).size(), 0);
         EXPECT_EQ(restart().text(), pong.text());
         EXPECT_EQ(countUsers(), 7) << ageing;
-        EXPECT_EQ(log.lines().value(log.lines().size() - 1), "DATABASE DISCARDED: " + discarded);
+        const QString path = folder.filePath(copy);
+        EXPECT_EQ(log.lines().value(log.lines().size() - 1),
+                  QString("DATABASE DISCARDED: its version is %1, the game's 4.2.1.1013; dropped %2; its copy is %3")
+                      .arg(version, dropped, path));
+
+        EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        CDatabase kept(path);
+        EXPECT_EQ(kept.select("SELECT login FROM users").size(), users) << ageing;
+        EXPECT_TRUE(kept.selectFirst("SELECT 1 FROM users WHERE login = 'ann'")) << ageing;
         const CTestPlayer user(line, "ann");
     }
+}
+
+TEST_F(Store, KeepsADatabaseOfAnotherVersionAsItIsWhenItsCopyCannotBeWritten)
+{
+    data.db().execute("UPDATE config SET value = '4.2.1.1012'");
+    {
+        const CFileSizeLimit fullDisk(rlim_t{16} * 1024);
+        EXPECT_EQ(exitStatusAfterPing(folder.path()), EXIT_FAILURE);
+    }
+    EXPECT_EQ(countUsers(), 9);
+    EXPECT_EQ(data.db().select("SELECT value FROM config").at(0).text("value"), "4.2.1.1012");
+    EXPECT_THAT(QDir(folder.path()).entryList({"dbVesk-*"}), testing::IsEmpty());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(
+        "DATABASE KEPT: its version is 4.2.1.1012, the game's 4.2.1.1013, and its copy could not be made: "))
+        << log.lines()[0];
 }
 
 TEST_F(Store, StartsWithoutAnNpcThatCannotBeAddedBackAndSaysWhy)
