@@ -43,22 +43,24 @@ CStartFailure::Cause causeOf(const CDatabaseError& error)
 std::optional<CStartFailure> tryToOpen(CLocalStore& store, const QString& folder)
 {
     const QString path = QDir(folder).absoluteFilePath(CLocalStore::FILE_NAME);
+    std::optional<CStartFailure> failure;
     try {
         store.open(folder);
-        return std::nullopt;
     } catch (const CStartError& error) {
         debugLog(error.what());
-        return error.failure();
+        failure = error.failure();
     } catch (const CDatabaseError& error) {
         debugLog(error.what());
-        return CStartFailure{causeOf(error), path, error.what()};
+        failure = {causeOf(error), path, error.what()};
     } catch (const std::system_error& error) {
         debugLog(QString("SECURITY ERROR: ") + error.what());
-        return CStartFailure{CStartFailure::NOT_WRITABLE, path, error.what()};
+        failure = {CStartFailure::NOT_WRITABLE, path, error.what()};
     } catch (const std::exception& error) {
         debugLog(QString("UNKNOWN ERROR: ") + error.what());
-        return CStartFailure{CStartFailure::OTHER, path, error.what()};
+        failure = {CStartFailure::OTHER, path, error.what()};
     }
+    // When only the NPCs' list could not be read, the store is open, and the game goes on without their portraits.
+    return store.isOpen() ? std::nullopt : failure;
 }
 
 } // namespace
