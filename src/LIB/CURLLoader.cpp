@@ -7,7 +7,7 @@ namespace vesk {
 namespace {
 
 /// What the loader takes from its connection at a time, and what the connection itself may hold unread.
-constexpr qint64 READ_BLOCK = 64 * 1024;
+constexpr qint64 READ_BLOCK = qint64{64} * 1024;
 
 constexpr int HTTP_PORT = 80;
 constexpr int HTTPS_PORT = 443;
@@ -85,7 +85,7 @@ void CURLLoader::connectToServer()
 {
     closeConnection();
     _deadline.startOver();
-    _answer.emplace(_maxBodySize);
+    _answer = std::make_unique<CHttpAnswer>(_maxBodySize);
     _socket = new QSslSocket(this);
     // Unread bytes wait in the system's buffers, which make the server wait in turn.
     _socket->setReadBufferSize(READ_BLOCK);

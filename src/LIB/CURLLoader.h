@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,8 +67,8 @@ private:
     qsizetype _maxBodySize;
     Request _request;
     int _redirects = 0;
-    QSslSocket* _socket = nullptr; ///< a child, one for each address that the exchange goes to
-    std::optional<CHttpAnswer> _answer;
+    QSslSocket* _socket = nullptr;        ///< a child, one for each address that the exchange goes to
+    std::unique_ptr<CHttpAnswer> _answer; ///< from the moment a connection is made until the answer has been read
     QByteArray _body;
     bool _ended = false;
     CTimer _deadline{SILENCE_LIMIT, 1}; ///< since the server was last heard

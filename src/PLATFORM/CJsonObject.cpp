@@ -16,7 +16,7 @@ namespace json = boost::json;
 namespace {
 
 /// What the writer hands over at a time.
-constexpr std::size_t WRITE_PIECE = 16 * 1024;
+constexpr std::size_t WRITE_PIECE = std::size_t{16} * 1024;
 
 json::string_view viewOf(QByteArrayView bytes)
 {

@@ -20,8 +20,10 @@ void releaseFilePages(const void* begin, const void* end)
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + pageSize - 1) / pageSize * pageSize;
     const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / pageSize * pageSize;
-    if (first < last)
+    if (first < last) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): whole pages are found by the numbers of their addresses
         madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
 }
 
 void mapLargeBlocksApart()
@@ -56,6 +58,7 @@ bool writesIntoText(const dl_phdr_info& object)
         const ElfW(Phdr)& header = object.dlpi_phdr[i];
         if (header.p_type != PT_DYNAMIC)
             continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives a library's addresses as numbers
         for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + header.p_vaddr);
              entry->d_tag != DT_NULL; ++entry) {
             if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
@@ -76,6 +79,7 @@ int releaseTables(dl_phdr_info* object, size_t /*size*/, void* /*data*/)
         // the constants and what relocation wrote to lie in segments of their own.
         if (header.p_type != PT_LOAD || header.p_offset != 0 || header.p_flags != PF_R)
             continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives a library's addresses as numbers
         const auto* begin = reinterpret_cast<const char*>(object->dlpi_addr + header.p_vaddr);
         releaseFilePages(begin, begin + header.p_filesz);
     }

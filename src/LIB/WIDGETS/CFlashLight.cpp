@@ -27,7 +27,7 @@ class CFlashLight::CBeat {
 public:
     static std::shared_ptr<CBeat> join(CFlashLight& sparkle)
     {
-        thread_local std::weak_ptr<CBeat> shared;
+        static thread_local std::weak_ptr<CBeat> shared;
         std::shared_ptr<CBeat> beat = shared.lock();
         if (!beat) {
             beat = std::make_shared<CBeat>();

@@ -34,9 +34,8 @@ std::vector<QRect> clusters(const QRegion& region)
     std::vector<QRect> parts(region.begin(), region.end());
     for (auto part = parts.begin(); part != parts.end();) {
         const QRect reach = part->adjusted(-1, -1, 1, 1);
-        const auto touching = std::find_if(parts.begin(), parts.end(), [&](const QRect& other) {
-            return &other != &*part && reach.intersects(other);
-        });
+        const auto touching = std::ranges::find_if(
+            parts, [&](const QRect& other) { return &other != &*part && reach.intersects(other); });
         if (touching == parts.end()) {
             ++part;
             continue;

@@ -10,7 +10,10 @@ protected:
     {
         QObject::connect(&stage, &CStage::frame, [this] {
             _brought.append(static_cast<int>((clock.elapsed() - _start) / CClock::FRAME));
-            if (_busy > 0 && --_busy > 0)
+            if (_busy <= 0)
+                return;
+            --_busy;
+            if (_busy > 0)
                 stage.requestFrame();
         });
         clock.advanceFrames(1);

@@ -103,7 +103,7 @@ TEST_F(Painting, ThePixelsKeptForDrawingAgainHaveRoomForAFewPicturesThatFillTheW
     };
 
     showEach({2400, 1800});
-    EXPECT_GT(CPicture::cachedBytes(), 4 * 16 * MIB);
+    EXPECT_GT(CPicture::cachedBytes(), MIB * 4 * 16);
     showEach({1200, 900});
     EXPECT_LT(CPicture::cachedBytes(), 22 * MIB);
     EXPECT_EQ(user.colourAt({300, 225}), Qt::white);

@@ -118,7 +118,7 @@ CServerGameModel CPosition::game(std::vector<CGamePlayer> seats) const
     CServerGameModel seated(gameType);
     for (CGamePlayer& player : seats)
         seated.seatPlayer(std::move(player));
-    CJsonObject json = *CJsonObject::parse(seated.serialize());
+    CJsonObject json = CJsonObject::parse(seated.serialize()).value_or(CJsonObject());
     json.set("gameStatus", status);
     json.set("gameActionID", turn);
     json.set("desktop", desktop.serialize());

@@ -37,7 +37,7 @@ int frameIDOf(const CAmf3Token& token, QByteArrayView message)
 {
     if (token.marker != DOUBLE)
         return integerOf(token, message);
-    const double number = qFromBigEndian<double>(token.data.in(message).data());
+    const auto number = qFromBigEndian<double>(token.data.in(message).data());
     return number == std::trunc(number) ? wholePart(number).value_or(0) : 0;
 }
 
@@ -77,7 +77,8 @@ bool CAmf3Parser::take(CAmf3Token token, QByteArrayView message)
 qint64 CAmf3Parser::tableSize() const
 {
     const auto sizeOf = [](const auto& table) {
-        return static_cast<qint64>(table.capacity() * sizeof(typename std::decay_t<decltype(table)>::value_type));
+        return static_cast<qint64>(table.capacity()) *
+               static_cast<qint64>(sizeof(typename std::decay_t<decltype(table)>::value_type));
     };
     return sizeOf(_open) + sizeOf(_strings) + sizeOf(_traits) +
            static_cast<qint64>(_named.size() * sizeof(decltype(_named)::value_type));

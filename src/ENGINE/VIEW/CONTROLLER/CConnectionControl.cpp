@@ -15,7 +15,7 @@ namespace vesk {
 
 namespace {
 
-constexpr qsizetype MAX_PICTURE_SOURCE = 64 * 1024;
+constexpr qsizetype MAX_PICTURE_SOURCE = qsizetype{64} * 1024;
 
 QStringView sourceOf(QStringView avatar)
 {

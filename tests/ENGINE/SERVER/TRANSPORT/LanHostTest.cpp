@@ -183,7 +183,7 @@ TEST_F(LanHost, StopsReadingFromAGuestThatDoesNotReadItsReplies)
     guest.deaf = false;
     guest.socket->setReadBufferSize(0);
     guest.read();
-    EXPECT_THAT(guest.take(2 * FLOOD), testing::SizeIs(2 * FLOOD));
+    EXPECT_THAT(guest.take(std::size_t{2} * FLOOD), testing::SizeIs(2 * FLOOD));
 }
 
 TEST_F(LanHost, DropsTheGuestsThatWouldHoldTooMuchTogetherAndServesTheOthers)

@@ -219,7 +219,8 @@ protected:
         CGameModel game;
         const auto& replies = app.server().heldReplies();
         if (replies.size() == 1)
-            game.restoreFromJSON(CJsonObject::parse(replies.front().text())->findText("result").value_or(""));
+            game.restoreFromJSON(
+                CJsonObject::parse(replies.front().text()).value_or(CJsonObject()).findText("result").value_or(""));
         return game;
     }
 

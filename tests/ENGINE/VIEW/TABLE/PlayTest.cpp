@@ -91,7 +91,7 @@ TEST_F(Play, TheChatsLinesLetTheHandItsButtonAndPreferencesBeUsedAndABlankLineIs
 {
     begin({.hands = {"9S 6D 7D", "9C AD KD"}, .table = "8S", .attacker = 1, .defender = 0});
     app.choose(ID_MENUITEM_CHAT);
-    CGameChatBox& chat = *app.overlays().chat;
+    const CGameChatBox& chat = *app.overlays().chat;
     for (const QString line : {"", "1", "2", "3", "4", "5", " "}) {
         app.user().fill(find<CMirroredEdit>(chat), line);
         app.user().key(Qt::Key_Return);

@@ -192,7 +192,8 @@ TEST_F(TableViews, EveryCardOfEveryFanOfTheUsersSeatCanBePickedUp)
             SCOPED_TRACE(QString("card %1 of %2").arg(i + 1).arg(count).toStdString());
             const CGamePlayingCardView& card = *hand->cards()[i];
             const auto grip = reachablePoint(card);
-            ASSERT_TRUE(grip);
+            if (!grip)
+                FAIL() << "no point of it can be reached";
             user.press(*grip);
             EXPECT_TRUE(hand->cardSelected().isEqual(card.card()));
             user.release({0, 0});
