@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QSslSocket;
