@@ -110,6 +110,11 @@ void CAudio::playEffect(const QString& name)
     effect->playFromStart();
 }
 
+void CAudio::stopEffects()
+{
+    qDeleteAll(qApp->findChildren<CKeptEffect*>(Qt::FindDirectChildrenOnly));
+}
+
 } // namespace vesk
 
 #include "CAudio.moc"

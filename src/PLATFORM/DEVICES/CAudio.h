@@ -17,6 +17,10 @@ public:
 
     /// Plays a short sound once at full volume, with nothing to keep.
     virtual void playEffect(const QString& name);
+
+    /// Stops the short sounds of playEffect and lets go of what is kept of them, which would otherwise last as long
+    /// as the application object. Sounds played through a channel end with their channels.
+    virtual void stopEffects();
 };
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 #include "support/Testing.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace vesk {
@@ -44,6 +45,25 @@ TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
     // Kept, and heard again.
     CAudio::instance().playEffect("RSoundCallA");
     EXPECT_TRUE(waitUntil([] { return openStreams() == 1; }));
+}
+
+TEST(Audio, StoppedEffectsLetTheirStreamsGoAtOnceAndPlayAgainWhenAskedFor)
+{
+    const CSoundServer server;
+    ASSERT_TRUE(server.running());
+    CAudio::instance().playEffect("RSoundCallB");
+    CAudio::instance().playEffect("RSoundCallC");
+    ASSERT_TRUE(waitUntil([] { return openStreams() == 2; }));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    CAudio::instance().stopEffects();
+    EXPECT_TRUE(waitUntil([] { return openStreams() == 0; }));
+    EXPECT_LT(stopping.elapsed(), 1000) << "well before a kept effect would have stopped by itself";
+
+    CAudio::instance().playEffect("RSoundCallB");
+    EXPECT_TRUE(waitUntil([] { return openStreams() == 1; }));
+    CAudio::instance().stopEffects();
 }
 
 } // namespace
