@@ -45,11 +45,11 @@ public:
     bool failed() const;
 
     /// How far ahead of what has been read the decoder goes.
-    static constexpr qint64 AHEAD_BYTES = 8 * 44100 * 4;
+    static constexpr qint64 AHEAD_BYTES = qint64{8} * 44100 * 4;
 
 private:
     /// Room for the buffer that takes the window past its size.
-    static constexpr qint64 MARGIN_BYTES = 64 * 1024;
+    static constexpr qint64 MARGIN_BYTES = qint64{64} * 1024;
 
     void onBufferReady();
     void onFinished();

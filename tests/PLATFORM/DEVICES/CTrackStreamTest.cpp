@@ -18,7 +18,7 @@ QByteArray wholeTrack()
     QFile file(CResources::path(TRACK));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QAudioDecoder decoder;
-    QAudioFormat format = CTrackStream::format();
+    const QAudioFormat format = CTrackStream::format();
     decoder.setAudioFormat(format);
     decoder.setSourceDevice(&file);
     QByteArray pcm;
@@ -74,7 +74,7 @@ TEST(TrackStream, GivesTheWholeTrackWhileHoldingOnlyAFewSecondsOfIt)
     EXPECT_FALSE(stream.failed());
     ASSERT_EQ(taken.size(), whole.size());
     EXPECT_EQ(farSamples(taken, whole), 0);
-    EXPECT_LT(mostReady, CTrackStream::AHEAD_BYTES + 64 * 1024);
+    EXPECT_LT(mostReady, CTrackStream::AHEAD_BYTES + qint64{64} * 1024);
 }
 
 TEST(TrackStream, ALoopStartsAgainWithoutAGapAndNeverEnds)

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         constexpr std::array SOUNDS{"RSoundCallA",     "RSoundCallB",       "RSoundCallC",       "RSoundCallD",
                                     "RSoundShuffling", "RSoundGameOverWin", "RSoundGameOverLose"};
         std::vector<std::unique_ptr<CSoundChannel>> loops;
+        loops.reserve(SOUNDS.size());
         for (const char* sound : SOUNDS)
             loops.push_back(CAudio::instance().play(sound, 0.5, CAudio::Repeat::LOOP));
         constexpr int LANDINGS = 50;
