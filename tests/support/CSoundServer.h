@@ -12,7 +12,7 @@ namespace vesk {
 
 /// A sound server of the test's own, with a sink that plays to nowhere, for as long as it lives. It must start
 /// before anything in the process asks for the sound devices, which are looked up once. Without the server's program
-/// installed, the process has no sound device.
+/// installed, the process has no sound device. Tests take the process's one server, soundServer().
 class CSoundServer {
 public:
     CSoundServer()
@@ -46,5 +46,13 @@ private:
     QProcess _server;
     bool _running = false;
 };
+
+/// The sound server of the process, started at the first call and kept until the process ends, so that tests that
+/// play sounds can run one after another, or again and again, in one process.
+inline const CSoundServer& soundServer()
+{
+    static const CSoundServer server;
+    return server;
+}
 
 } // namespace vesk

@@ -13,8 +13,7 @@ namespace {
 
 TEST(Application, EndsWithoutFailWhileItsSoundsPlay)
 {
-    const CSoundServer server;
-    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(soundServer().running());
     // Where the libraries' own teardown still ran, the sound backend's aborted about one such end in fifty: so many
     // ends, a few at a time.
     constexpr int ENDS = 120;

@@ -24,8 +24,7 @@ int openStreams()
 
 TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
 {
-    const CSoundServer server;
-    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(soundServer().running());
     // As cards land one after another in a deal.
     int mostOpen = 0;
     for (int landing = 0; landing < 5; ++landing) {
@@ -49,8 +48,10 @@ TEST(Audio, AnEffectStartedAgainAndAgainWhilePlayingLetsItsStreamGo)
 
 TEST(Audio, StoppedEffectsLetTheirStreamsGoAtOnceAndPlayAgainWhenAskedFor)
 {
-    const CSoundServer server;
-    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(soundServer().running());
+    // From silence, whatever was played before in the process.
+    CAudio::instance().stopEffects();
+    ASSERT_TRUE(waitUntil([] { return openStreams() == 0; }));
     CAudio::instance().playEffect("RSoundCallB");
     CAudio::instance().playEffect("RSoundCallC");
     ASSERT_TRUE(waitUntil([] { return openStreams() == 2; }));

@@ -15,9 +15,8 @@ namespace {
 
 TEST(TrackChannel, ComesAndGoesInQuickTurnsWithNoWordAndNoCrash)
 {
-    const CSoundServer server;
     const CLogCapture log;
-    if (server.running()) {
+    if (soundServer().running()) {
         ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull()) << "the test's own sound server is heard";
     }
     // Each is dropped at some other moment of its start: before its decoder runs, while the first seconds are being
