@@ -13,8 +13,8 @@ class CHttpAnswer {
 public:
     enum class Progress { Reading, Complete, Failed };
 
-    static constexpr qsizetype MAX_HEAD_SIZE =
-        qsizetype{64} * 1024; ///< every head line together, interim answers included
+    /// Every head line together, interim answers included.
+    static constexpr qsizetype MAX_HEAD_SIZE = qsizetype{64} * 1024;
     static constexpr int MAX_HEAD_LINES = 100;
     static constexpr qsizetype MAX_CHUNK_LINE = 1024;
 

@@ -81,13 +81,15 @@ CLocalStore::~CLocalStore() = default;
 
 void CLocalStore::open(const QString& folder)
 {
-    const QString path = QDir(folder).absoluteFilePath(FILE_NAME);
-    demandFolder(QFileInfo(QDir(folder).absolutePath()));
-    demandAccess(QFileInfo(QDir(folder).absolutePath()));
+    const QString place = QDir(folder).absolutePath();
+    const QString path = QDir(place).filePath(FILE_NAME);
+    const QFileInfo placeInfo(place);
+    demandFolder(placeInfo);
+    demandAccess(placeInfo);
     demandRegularFile(path);
     demandAccess(QFileInfo(path));
     auto db = std::make_unique<CDatabase>(path);
-    prepareSchema(*db, QDir(folder).absolutePath());
+    prepareSchema(*db, place);
     addMissingNPCs(*db);
     _db = std::move(db);
     logDatabaseError([this] { loadNPCs(); });

@@ -147,9 +147,10 @@ QString keepCopy(CDatabase& db, const QString& folder, const QString& version)
         db.copyTo(path);
         return path;
     } catch (const std::exception& error) {
-        throw CStartError({CStartFailure::NO_COPY, path, QString::fromLocal8Bit(error.what())},
+        const QString reason = QString::fromLocal8Bit(error.what());
+        throw CStartError({CStartFailure::NO_COPY, path, reason},
                           QString("DATABASE KEPT: its version is %1, the game's %2, and its copy could not be made: %3")
-                              .arg(shownVersion(version), fullVersion(), QString::fromLocal8Bit(error.what())));
+                              .arg(shownVersion(version), fullVersion(), reason));
     }
 }
 
